@@ -1,0 +1,132 @@
+#pragma once
+// A scene object: a node of the one object tree, with a name, an active flag, children, a
+// rectangle and components. A parent owns its children and its components. Destroying is deferred
+// to the end of the frame, so an iteration over the tree in progress never sees freed memory.
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class Object {
+public:
+    Object(Scene& scene, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Scene& scene() const { return *scene_; }
+
+    // --- activity
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // --- hierarchy
+    Object* parent() const { return parent_; }
+    std::size_t childCount() const { return children_.size(); }
+    Object* child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    // Makes a new child object at the end of the children.
+    Object& AddChild(std::string name);
+    // Moves this object under another parent (at `index`, or last when index is out of range).
+    void SetParent(Object& newParent, std::size_t index = static_cast<std::size_t>(-1));
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // The descendant at a path of child names separated by "/" ("Buttons/Message"), or null.
+    Object* Find(std::string_view path) const;
+    // The path of names from the root down to this object, separated by "/".
+    std::string Path() const;
+    bool IsChildOf(const Object& ancestor) const;
+
+    // --- rectangle
+    RectTransform& rect() { return rect_; }
+    const RectTransform& rect() const { return rect_; }
+
+    // --- components
+    template <class T, class... Args> T& AddComponent(Args&&... args);
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::size_t componentCount() const { return components_.size(); }
+    Component* component(std::size_t index) const { return index < components_.size() ? components_[index].get() : nullptr; }
+
+    // --- destruction
+    // Destroys this object, its children and their components at the end of the frame.
+    void Destroy();
+    bool destroyed() const { return destroyed_; }
+
+    // "name (Object)": the object's text form in messages.
+    std::string ToString() const { return name_ + " (Object)"; }
+
+private:
+    friend class Scene;
+    friend class Component;
+    Component& Attach(std::unique_ptr<Component> component);
+    // Brings OnEnable/OnDisable of this subtree in line with the active flags.
+    void RefreshLive();
+    void DetachChild(Object& child, std::unique_ptr<Object>& out);
+
+    Scene* scene_;
+    std::string name_;
+    Object* parent_ = nullptr;
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    RectTransform rect_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+};
+
+template <class T, class... Args> T& Object::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
+}
+
+template <class T> T* Object::GetComponent() const {
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    }
+    return nullptr;
+}
+
+template <class T> T* Object::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& child : children_) {
+        if (child->destroyed_) continue;
+        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    auto visit = [&](const Object& o, auto& self) -> void {
+        if (o.destroyed_ || (!includeInactive && !o.activeInHierarchy())) return;
+        for (const auto& c : o.components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        }
+        for (const auto& child : o.children_) self(*child, self);
+    };
+    visit(*this, visit);
+    return out;
+}
+
+template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
+
+}  // namespace engine
