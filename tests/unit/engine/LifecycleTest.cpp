@@ -10,8 +10,8 @@ using Lines = std::vector<std::string>;
 namespace {
 
 struct LifecycleTest : ::testing::Test {
+    Journal journal;  // outlives the engine, whose teardown still writes to it
     Engine engine{{}};
-    Journal journal;
     Object& Make(const std::string& name, Object* parent = nullptr) { return engine.scene().CreateObject(name, parent); }
     Recorder& Record(Object& o, const std::string& tag) { return o.AddComponent<Recorder>(journal, tag); }
 };
