@@ -1,0 +1,33 @@
+#pragma once
+// Fixed values of the game and the helpers built on them.
+#include "game/core/DateTime.h"
+#include "game/core/NotificationData.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace game {
+
+class TableController;
+
+class GlobalDefine {
+public:
+    GlobalDefine() = delete;
+
+    static constexpr std::int32_t PlayerAccountID = 2001001;
+    static constexpr std::int32_t TodoListBaseID = 15000000;
+    // 8 August 2021, 00:00: the first day of story week 1.
+    static inline const DateTime StoryStartDate = DateTime::Date(2021, 8, 8);
+
+    // The TodoList row of a story week.
+    static constexpr std::int32_t GetTodoListID(std::int32_t week) { return TodoListBaseID + 100 * week; }
+    // The first and the last day of story week `week`.
+    static std::pair<DateTime, DateTime> GetWeekInterval(std::int32_t week);
+
+    // The text of a notification line and push banner, in the player's language.
+    static std::string GenerateNotificationText(const NotificationData& data);
+    static std::string GenerateNotificationText(const NotificationData& data, const TableController& tables);
+};
+
+}  // namespace game

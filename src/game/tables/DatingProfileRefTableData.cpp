@@ -1,0 +1,14 @@
+#include "game/tables/DatingProfileRefTableData.h"
+
+#include "game/tables/CellReader.h"
+
+namespace game {
+
+void DatingProfileRefTableData::LoadTable(const CsvGrid& grid, int row) {
+    CellReader cells(grid, row);
+    if (!cells.Has(0)) return;
+    Id = cells.Int(0);
+    InkVariable = cells.Text(1);
+}
+
+}  // namespace game

@@ -1,0 +1,179 @@
+#include "game/tables/TableController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Random.h"
+#include "game/core/GlobalDefine.h"
+#include "game/core/LanguageCode.h"
+#include "game/tables/ResourcesLoader.h"
+#include "game/tables/TableError.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+template <class T>
+Table<T> ReadTable(std::string_view name) {
+    std::optional<TextAsset> asset = ResourcesLoader::LoadCSV(name);
+    if (!asset) throw TableError(std::string(name), "CSV not found : " + std::string(name));
+    return CSVReader<T>::CreateTable(*asset);
+}
+
+// The platform's generator; a fixed one when no engine runs (tools without a scene).
+engine::Random& PlatformRandom() {
+    if (engine::Engine* engine = engine::Engine::Current()) return engine->random();
+    static engine::Random fallback;
+    return fallback;
+}
+
+// Takes the entry at a uniformly drawn index out of `pool`.
+std::int32_t TakeRandom(std::vector<std::int32_t>& pool, engine::Random& random) {
+    const int index = random.Range(0, static_cast<int>(pool.size()));
+    std::int32_t id = pool[static_cast<std::size_t>(index)];
+    pool.erase(pool.begin() + index);
+    return id;
+}
+
+}  // namespace
+
+TableLoadResult TableController::InitCSV() {
+    try {
+        // Read into fresh maps first, so a table that fails leaves the previous load whole.
+        auto localization = ReadTable<ContentData>("Localization");
+        auto inkVariable = ReadTable<InkVariableData>("InkVariable");
+        auto account = ReadTable<AccountTableData>("Account");
+        auto post = ReadTable<PostTableData>("Post");
+        auto postContent = ReadTable<PostContextTableData>("PostContent");
+        auto trigger = ReadTable<TriggerTableData>("Trigger");
+        auto todoList = ReadTable<TodoListTableData>("TodoList");
+        auto todoListRef = ReadTable<TodoListRefTableData>("TodoListRef");
+        auto datingApp = ReadTable<DatingAppTableData>("DatingApp");
+        auto datingAppRef = ReadTable<DatingAppRefTableData>("DatingAppRef");
+        auto datingProfileRef = ReadTable<DatingProfileRefTableData>("DatingProfileRef");
+        auto ending = ReadTable<EndingTableData>("Ending");
+        auto achievement = ReadTable<AchievementTableData>("Achievement");
+
+        _LocalizationTable = std::move(localization);
+        _InkVariableTable = std::move(inkVariable);
+        _AccountTable = std::move(account);
+        _PostTable = std::move(post);
+        _PostContextTable = std::move(postContent);
+        _TriggerTable = std::move(trigger);
+        _TodoListTable = std::move(todoList);
+        _TodoListRefTable = std::move(todoListRef);
+        _DatingAppTable = std::move(datingApp);
+        _DatingAppInkRefTable = std::move(datingAppRef);
+        _DatingProfileRefTable = std::move(datingProfileRef);
+        _EndingTable = std::move(ending);
+        _AchevementTable = std::move(achievement);
+        ++generation_;
+    } catch (const TableError& e) {
+        loadError_ = e.what();
+        engine::Log::Error(loadError_);
+        return {false, loadError_};
+    }
+    engine::Log::Info("End of int bundle csv");
+    TableLoadResult emoji = SetEmojiUnicodeTable();
+    loadError_ = emoji.error;
+    return emoji;
+}
+
+TableLoadResult TableController::SetEmojiUnicodeTable() {
+    try {
+        std::optional<TextAsset> asset = ResourcesLoader::LoadCSV("Emoji");
+        if (!asset) throw TableError("Emoji", "CSV not found : Emoji");
+        // The rows as CSVReader maps them, each with the line it came from, for the message.
+        const CsvGrid grid = CSVReaderBase::SplitCsvGrid(asset->text, asset->name);
+        OrderedMap<std::int32_t, std::pair<EmojiTableData, int>> rows;
+        for (int r = 1; r < grid.Rows() - 1; ++r) {
+            EmojiTableData row;
+            row.LoadTable(grid, r);
+            const std::int32_t id = row.Id;
+            rows.Set(id, {std::move(row), r + 1});
+        }
+        std::unordered_map<std::string, std::string> dictionary;
+        dictionary.reserve(rows.size());
+        for (const auto& [id, entry] : rows) {
+            const auto& [row, line] = entry;
+            if (!dictionary.emplace(row.Emoji, row.PrefabName).second) {
+                throw TableError("Emoji", line, 1, row.Emoji, "emoji already in an earlier row");
+            }
+        }
+        EmojiAndUnicodeDictionary = std::move(dictionary);
+    } catch (const TableError& e) {
+        engine::Log::Error(e.what());
+        return {false, e.what()};
+    }
+    return {};
+}
+
+std::int32_t TableController::PlayerLanguage() const {
+    return languageSource_ ? languageSource_() : LanguageCode::English;
+}
+
+std::string TableController::GetLocaliztionText(std::int32_t id) const {
+    const ContentData* row = _LocalizationTable.Find(id);
+    if (!row) return "No such string : " + std::to_string(id);
+    const std::string* text = row->Text(PlayerLanguage());
+    return text ? *text : std::string();
+}
+
+std::string TableController::GetAccountText(std::int32_t accountid) const {
+    if (const AccountTableData* row = _AccountTable.Find(accountid)) return GetLocaliztionText(row->NameTID);
+    return "No such account : " + std::to_string(accountid);
+}
+
+std::vector<std::int32_t> TableController::RandomTodoList(std::int32_t week) const {
+    return RandomTodoList(week, PlatformRandom());
+}
+
+std::vector<std::int32_t> TableController::RandomTodoList(std::int32_t week, engine::Random& random) const {
+    const std::int32_t rowId = GlobalDefine::GetTodoListID(week);
+    const TodoListTableData* row = _TodoListTable.Find(rowId);
+    if (!row) {
+        engine::Log::Error(fmt::format("No TodoList row {} for week {}", rowId, week));
+        return {};
+    }
+    std::vector<std::int32_t> result = row->FixOption.Keys();
+    std::vector<std::int32_t> pool = row->RandomOption.Keys();
+    const int draws = row->OptionQuantity - static_cast<int>(result.size());
+    if (draws > static_cast<int>(pool.size())) {
+        engine::Log::Error(fmt::format("TodoList row {} offers {} options but has only {} fixed and {} random ones",
+                                       rowId, row->OptionQuantity, result.size(), pool.size()));
+    }
+    for (int i = 0; i < draws && !pool.empty(); ++i) result.push_back(TakeRandom(pool, random));
+    return result;
+}
+
+std::string TableController::GetTodoOptionContent(std::int32_t week, std::int32_t triggerID) const {
+    const std::int32_t rowId = GlobalDefine::GetTodoListID(week);
+    const TodoListTableData* row = _TodoListTable.Find(rowId);
+    if (row) {
+        if (const std::int32_t* text = row->FixOption.Find(triggerID)) return GetLocaliztionText(*text);
+        if (const std::int32_t* text = row->RandomOption.Find(triggerID)) return GetLocaliztionText(*text);
+    }
+    engine::Log::Error("No text in todo list" + std::to_string(triggerID));
+    return {};
+}
+
+std::vector<std::int32_t> TableController::GetDatingAppCandidate() const {
+    return GetDatingAppCandidate(PlatformRandom());
+}
+
+std::vector<std::int32_t> TableController::GetDatingAppCandidate(engine::Random& random) const {
+    std::vector<std::int32_t> important, others;
+    for (const auto& [id, row] : _DatingAppTable) (row.IsImportant ? important : others).push_back(id);
+    if (important.empty() || others.size() < 4) {
+        engine::Log::Error(fmt::format("DatingApp table needs one important and four other profiles, has {} and {}",
+                                       important.size(), others.size()));
+    }
+    std::vector<std::int32_t> candidates;
+    if (!important.empty()) candidates.push_back(TakeRandom(important, random));
+    for (int i = 0; i < 4 && !others.empty(); ++i) candidates.push_back(TakeRandom(others, random));
+    std::vector<std::int32_t> result;
+    while (!candidates.empty()) result.push_back(TakeRandom(candidates, random));
+    return result;
+}
+
+}  // namespace game
