@@ -104,7 +104,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     Cursor c{text};
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     std::int64_t fraction = 0;
-    if (!c.Digits(1, 4, year)) return std::nullopt;
+    if (!c.Digits(4, 4, year)) return std::nullopt;
     char sep = c.Peek();
     if (sep != '-' && sep != '/') return std::nullopt;
     ++c.i;

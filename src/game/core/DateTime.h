@@ -3,7 +3,7 @@
 // (the proleptic Gregorian calendar; no time zone: wall-clock time). The saved game stores a
 // date-time as a span of ticks from 1 January 1970.
 //
-// Parse accepts, with optional spaces around (Y = 1-4 digit year, M and D one or two digits,
+// Parse accepts, with optional spaces around (Y = four-digit year, M and D one or two digits,
 // h one or two digits, mm and ss two digits, f one to seven digits of a second):
 //   Y-M-D            Y/M/D                 (the time of day is 00:00)
 //   Y-M-D h:mm       Y/M/D h:mm            e.g. "2021-08-08 10:30", "2021/8/8 10:30"
