@@ -1,0 +1,238 @@
+#!/usr/bin/env node
+"use strict";
+// Driver of the story tests (run by CTest, see CMakeLists.txt beside this file).
+//
+//   run-case.js compile OUTDIR CHAT_BLOCKS SRC.ink...
+//       compile the corpus (and the generated chat story, as OUTDIR/chat.json) with the inkjs
+//       compiler, skipping sources older than their JSON
+//   run-case.js diff CPP STORY SCRIPT        both ink-play programs, identical transcripts
+//   run-case.js play CPP STORY SEED STEPS    `play SEED STEPS` then `errors` on both programs
+//   run-case.js roundtrip CPP STORY SCRIPT   the script cut at "//--- state" lines into runs that
+//       hand the state on with --save-state/--load-state; chains that mix the runtimes (and ours
+//       alone) must print what inkjs alone prints
+//   run-case.js expect CPP STORY SCRIPT EXPECTED
+//       our ink-play against a hand-checked transcript ("..." stands for any lines)
+//   run-case.js compile-floats WORKDIR       scripts/compile-ink keeps whole-number floats
+//   run-case.js resources ROOT               resources/InkStory matches content/ (not stale)
+const fs = require("fs");
+const path = require("path");
+const os = require("os");
+const { spawnSync } = require("child_process");
+
+const repo = path.resolve(__dirname, "..", "..");
+const inkJsDir = path.join(repo, "tools", "ink-js");
+const jsPlay = path.join(inkJsDir, "ink-play.js");
+const kNodeFlags = ["--harmony-json-parse-with-source"];
+const kStateMarker = "//--- state";
+
+class Failure extends Error {}
+
+function run(cmd, args, input) {
+  const r = spawnSync(cmd, args, { input: input === undefined ? "" : input, encoding: "utf-8",
+    maxBuffer: 1 << 30 });
+  if (r.error) throw new Failure("cannot run " + cmd + ": " + r.error.message);
+  return { status: r.status, signal: r.signal, stdout: r.stdout, stderr: r.stderr };
+}
+
+// One ink-play run: which = "cpp" or "js"; options = extra arguments before the story.
+function play(which, cpp, story, script, options = []) {
+  const r = which === "js"
+    ? run(process.execPath, [...kNodeFlags, jsPlay, ...options, story], script)
+    : run(cpp, [...options, story], script);
+  const label = which === "js" ? "inkjs ink-play" : "C++ ink-play";
+  if (r.status !== 0) {
+    throw new Failure(label + " exited with " + (r.signal ? "signal " + r.signal : "code " + r.status) +
+      " on " + path.basename(story) + "\n--- its standard error:\n" + r.stderr.slice(0, 4000));
+  }
+  return r;
+}
+
+function workDir(tag) {
+  const base = process.env.INK_TEST_WORK || os.tmpdir();
+  fs.mkdirSync(base, { recursive: true });
+  return fs.mkdtempSync(path.join(base, tag.replace(/[^A-Za-z0-9_.-]/g, "_") + "-"));
+}
+
+function showDiff(expectedLabel, expected, actualLabel, actual) {
+  const dir = workDir("diff");
+  const a = path.join(dir, expectedLabel), b = path.join(dir, actualLabel);
+  fs.writeFileSync(a, expected);
+  fs.writeFileSync(b, actual);
+  const d = run("diff", ["-u", a, b]);
+  const text = d.stdout || firstDifference(expected, actual);
+  const lines = text.split("\n");
+  return lines.slice(0, 200).join("\n") + (lines.length > 200 ? "\n... (" + (lines.length - 200) + " more diff lines; files in " + dir + ")" : "");
+}
+
+function firstDifference(a, b) {
+  const x = a.split("\n"), y = b.split("\n");
+  for (let i = 0; i < Math.max(x.length, y.length); i++) {
+    if (x[i] !== y[i]) return "first difference at line " + (i + 1) + ":\n- " + x[i] + "\n+ " + y[i];
+  }
+  return "(no difference)";
+}
+
+function requireSame(refLabel, ref, label, got, what) {
+  if (ref !== got) {
+    throw new Failure(what + ": transcripts differ (" + refLabel + " vs " + label + ")\n" +
+      showDiff(refLabel, ref, label, got));
+  }
+}
+
+function cmdCompile([outDir, chatBlocks, ...sources]) {
+  const { compileInkFile } = require(path.join(inkJsDir, "lib", "compile"));
+  fs.mkdirSync(outDir, { recursive: true });
+  const chatInk = path.join(outDir, "chat.ink");
+  const generator = path.join(__dirname, "gen", "chat-story.js");
+  const generated = run(process.execPath, [generator, chatInk, chatBlocks]);
+  if (generated.status !== 0) throw new Failure("chat story generator failed:\n" + generated.stderr);
+  let compiled = 0;
+  for (const src of [...sources, chatInk]) {
+    const out = path.join(outDir, path.basename(src, ".ink") + ".json");
+    if (fs.existsSync(out) && fs.statSync(out).mtimeMs >= fs.statSync(src).mtimeMs &&
+        fs.readFileSync(out, "utf-8").length > 0 && src !== chatInk) continue;
+    const { json } = compileInkFile(src);
+    if (src === chatInk && fs.existsSync(out) && fs.readFileSync(out, "utf-8") === json) continue;
+    fs.writeFileSync(out, json);
+    compiled++;
+  }
+  console.log("compiled " + compiled + " stories into " + outDir);
+}
+
+function cmdDiff([cpp, story, scriptFile]) {
+  const script = fs.readFileSync(scriptFile, "utf-8");
+  const js = play("js", cpp, story, script);
+  const ours = play("cpp", cpp, story, script);
+  requireSame("inkjs", js.stdout, "ours", ours.stdout, path.basename(scriptFile));
+  console.log(path.basename(story) + ": " + js.stdout.split("\n").length + " transcript lines identical");
+}
+
+function cmdPlay([cpp, story, seed, steps]) {
+  const script = "play " + seed + " " + steps + "\nerrors\n";
+  const js = play("js", cpp, story, script);
+  const ours = play("cpp", cpp, story, script);
+  requireSame("inkjs", js.stdout, "ours", ours.stdout, "play " + seed + " " + steps);
+  console.log(path.basename(story) + " play " + seed + " " + steps + ": " +
+    js.stdout.split("\n").filter((l) => l.startsWith("L ")).length + " lines identical");
+}
+
+function splitAtStates(script) {
+  const parts = [[]];
+  for (const line of script.split("\n")) {
+    if (line.trim() === kStateMarker) parts.push([]);
+    else parts[parts.length - 1].push(line);
+  }
+  return parts.map((p) => p.join("\n") + "\n");
+}
+
+// Runs the parts one after the other, each run by chain[i % chain.length], handing the state on.
+function runChain(chain, cpp, story, parts, tag) {
+  const dir = workDir(tag);
+  let out = "";
+  parts.forEach((part, i) => {
+    const options = [];
+    if (i > 0) options.push("--load-state", path.join(dir, "state" + (i - 1) + ".json"));
+    if (i < parts.length - 1) options.push("--save-state", path.join(dir, "state" + i + ".json"));
+    out += "== part " + i + "\n" + play(chain[i % chain.length], cpp, story, part, options).stdout;
+  });
+  return out;
+}
+
+function cmdRoundtrip([cpp, story, scriptFile]) {
+  const parts = splitAtStates(fs.readFileSync(scriptFile, "utf-8"));
+  if (parts.length < 2) throw new Failure(scriptFile + " has no '" + kStateMarker + "' line");
+  const name = path.basename(scriptFile, ".script");
+  const ref = runChain(["js"], cpp, story, parts, name + "-js");
+  for (const chain of [["cpp", "js"], ["js", "cpp"], ["cpp"]]) {
+    const label = chain.length === 1 ? "ours-only" : chain.join("-then-");
+    requireSame("inkjs-only", ref, label, runChain(chain, cpp, story, parts, name + "-" + label),
+      name + " with the state handed on " + (parts.length - 1) + " times");
+  }
+  console.log(name + ": states handed on between runtimes, " + parts.length + " runs each, transcripts identical");
+}
+
+// "..." in the expected transcript stands for any number of lines.
+function matchesExpected(expectedLines, actualLines) {
+  const memo = new Map();
+  const go = (i, j) => {
+    const key = i * 100003 + j;
+    if (memo.has(key)) return memo.get(key);
+    let r;
+    if (i === expectedLines.length) r = j === actualLines.length;
+    else if (expectedLines[i] === "...") r = go(i + 1, j) || (j < actualLines.length && go(i, j + 1));
+    else r = j < actualLines.length && expectedLines[i] === actualLines[j] && go(i + 1, j + 1);
+    memo.set(key, r);
+    return r;
+  };
+  return go(0, 0);
+}
+
+function cmdExpect([cpp, story, scriptFile, expectedFile]) {
+  const script = fs.readFileSync(scriptFile, "utf-8");
+  const ours = play("cpp", cpp, story, script);
+  const toLines = (t) => t.replace(/\n$/, "").split("\n");
+  const expected = fs.readFileSync(expectedFile, "utf-8");
+  if (!matchesExpected(toLines(expected), toLines(ours.stdout))) {
+    throw new Failure(path.basename(scriptFile) + ": transcript differs from " + path.basename(expectedFile) +
+      " (\"...\" there stands for any lines)\n" + showDiff("expected", expected, "ours", ours.stdout) +
+      (ours.stderr ? "\n--- standard error:\n" + ours.stderr.slice(0, 2000) : ""));
+  }
+  console.log(path.basename(scriptFile) + ": as expected");
+}
+
+function cmdCompileFloats([dir]) {
+  fs.rmSync(dir, { recursive: true, force: true });
+  fs.mkdirSync(path.join(dir, "content", "ink"), { recursive: true });
+  const source = path.join(dir, "content", "ink", "Week99.ink");
+  fs.writeFileSync(path.join(dir, "content", "ink", "globals.ink"), "VAR half = 0.5\n");
+  fs.writeFileSync(source, "INCLUDE globals.ink\nVAR whole = 2.0\n{5 / 2.0} {whole / 4} {half}\n-> END\n");
+  const stories = path.join(inkJsDir, "compile-stories.js");
+  const node = (args) => run(process.execPath, [...kNodeFlags, stories, ...args]);
+  let r = node([dir]);
+  if (r.status !== 0) throw new Failure("compile-stories failed:\n" + r.stdout + r.stderr);
+  const out = path.join(dir, "resources", "InkStory", "Week99.json");
+  const json = fs.readFileSync(out, "utf-8");
+  if (!json.startsWith("\ufeff")) throw new Failure(out + " does not start with a byte-order mark as the compiler writes it");
+  if (!/[\[,]2\.0[,\]]/.test(json) || /"ev",5,2,"\/"/.test(json)) {
+    throw new Failure(out + " lost the \".0\" of a whole-number float:\n" + json.slice(0, 600));
+  }
+  const transcript = play("js", null, out, "all\n").stdout;
+  if (transcript !== "L 2.5 0.5 0.5\n") throw new Failure("{5 / 2.0} {whole / 4} {half} printed " + JSON.stringify(transcript));
+  r = node(["--check", dir]);
+  if (r.status !== 0) throw new Failure("--check fails right after compiling:\n" + r.stderr);
+  fs.appendFileSync(path.join(dir, "content", "ink", "globals.ink"), "VAR added = 1\n");
+  r = node(["--check", dir]);
+  if (r.status === 0 || !r.stderr.includes("Week99.json is stale")) {
+    throw new Failure("--check did not notice a changed INCLUDEd file:\n" + r.stdout + r.stderr);
+  }
+  fs.writeFileSync(source, "{5 / \n");
+  r = node([dir]);
+  if (r.status === 0 || !r.stderr.includes("Week99.ink")) throw new Failure("a broken story compiled without an error naming it:\n" + r.stderr);
+  console.log("compile-ink keeps whole-number floats, notices stale JSON and names broken stories");
+}
+
+function cmdResources([root]) {
+  const r = run(process.execPath, [...kNodeFlags, path.join(inkJsDir, "compile-stories.js"), "--check", root]);
+  process.stdout.write(r.stdout);
+  if (r.status !== 0) throw new Failure(r.stderr);
+}
+
+const commands = { compile: cmdCompile, diff: cmdDiff, play: cmdPlay, roundtrip: cmdRoundtrip,
+  expect: cmdExpect, "compile-floats": cmdCompileFloats, resources: cmdResources };
+
+function main(argv) {
+  const command = commands[argv[0]];
+  if (!command) {
+    process.stderr.write("usage: run-case.js " + Object.keys(commands).join("|") + " ...\n");
+    return 2;
+  }
+  try {
+    command(argv.slice(1));
+    return 0;
+  } catch (e) {
+    process.stderr.write((e instanceof Failure ? "FAIL: " + e.message : e.stack || String(e)) + "\n");
+    return 1;
+  }
+}
+
+process.exitCode = main(process.argv.slice(2));
