@@ -1,0 +1,138 @@
+#pragma once
+// The changeable state of a story: flows (call stack, output, choices), global variables,
+// visit and turn counts, the random seed. While the runtime looks ahead past a newline,
+// writes to variables and counts go to a patch that is applied or dropped afterwards.
+#include "ink/runtime/CallStack.h"
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ink::detail {
+
+// One entry of the output stream.
+struct OutItem {
+    enum Kind : uint8_t { Text, Glue, BeginString, EndString, BeginTag, EndTag, Tag };
+    Kind kind = Text;
+    Str s; // Text and Tag
+};
+
+struct ChoiceRec {
+    std::string text;
+    int index = 0;
+    std::string sourcePath;
+    int originalThreadIndex = 0;
+    std::string targetPath;
+    Pointer target; // resolved target, null when it must be looked up from targetPath
+    bool isInvisibleDefault = false;
+    bool hasTags = false;
+    std::vector<std::string> tags;
+    Thread threadAtGeneration;
+};
+using ChoicePtr = std::shared_ptr<ChoiceRec>;
+
+struct Flow {
+    std::string name;
+    CallStack callStack;
+    std::vector<OutItem> outputStream;
+    std::vector<ChoicePtr> currentChoices;
+};
+
+// Writes made while looking ahead, kept apart until the runtime knows they stand.
+struct Patch {
+    bool active = false;
+    std::vector<std::pair<int, Val>> globals;
+    std::vector<int> changedVariables; // in first-change order
+    std::vector<std::pair<int, int>> visitCounts;
+    std::vector<std::pair<int, int>> turnIndices;
+
+    template <class T>
+    static T* find(std::vector<std::pair<int, T>>& v, int key) {
+        for (auto& e : v)
+            if (e.first == key) return &e.second;
+        return nullptr;
+    }
+    template <class T>
+    static void put(std::vector<std::pair<int, T>>& v, int key, T value) {
+        if (T* e = find(v, key)) *e = std::move(value);
+        else v.emplace_back(key, std::move(value));
+    }
+    void clear() {
+        active = false;
+        globals.clear();
+        changedVariables.clear();
+        visitCounts.clear();
+        turnIndices.clear();
+    }
+};
+
+constexpr int kNoTurnIndex = INT_MIN;
+inline const char* const kDefaultFlowName = "DEFAULT_FLOW";
+
+struct StoryState {
+    // flows[0] is the default flow until a state with other flows is loaded; the order is
+    // the order flows were made.
+    std::vector<std::unique_ptr<Flow>> flows;
+    Flow* current = nullptr;
+    bool namedFlows = false; // a flow other than the default has been made (reference layout)
+
+    std::vector<Val> evalStack;
+    Pointer divertedPointer;
+    int currentTurnIndex = -1;
+    int64_t storySeed = 0;
+    int64_t previousRandom = 0;
+    bool didSafeExit = false;
+    std::vector<std::string> errors, warnings;
+
+    // Globals by slot; the slots are fixed once the story's declarations have run.
+    std::vector<std::string> globalNames;
+    std::unordered_map<std::string, int> globalSlots;
+    std::vector<Val> globals;
+    std::vector<Val> defaultGlobals;
+
+    std::vector<int> visitCounts; // by container countId
+    std::vector<int> turnIndices; // kNoTurnIndex when never visited
+    // Counts from a loaded state for places this story does not count; kept so saving
+    // gives them back.
+    std::vector<std::pair<std::string, int>> otherVisitCounts, otherTurnIndices;
+
+    Patch patch;
+    bool batchObserving = false;
+    std::vector<int> changedForBatch;
+
+    // Cached text and tags of the current flow's output.
+    bool textDirty = true, tagsDirty = true;
+    std::string text;
+    std::vector<std::string> tags;
+
+    CallStack& callStack() { return current->callStack; }
+    const CallStack& callStack() const { return current->callStack; }
+    std::vector<OutItem>& output() { return current->outputStream; }
+    const std::vector<OutItem>& output() const { return current->outputStream; }
+    void outputDirty() { textDirty = tagsDirty = true; }
+
+    Pointer currentPointer() const { return callStack().currentElement().currentPointer; }
+    void setCurrentPointer(Pointer p) { callStack().currentElement().currentPointer = p; }
+    Pointer previousPointer() const { return callStack().currentThread().previousPointer; }
+    void setPreviousPointer(Pointer p) { callStack().currentThread().previousPointer = p; }
+    bool inExpressionEvaluation() const { return callStack().currentElement().inExpressionEvaluation; }
+    void setInExpressionEvaluation(bool v) { callStack().currentElement().inExpressionEvaluation = v; }
+    bool hasError() const { return !errors.empty(); }
+    bool hasWarning() const { return !warnings.empty(); }
+    bool canContinue() const { return !currentPointer().isNull() && !hasError(); }
+
+    int globalSlot(std::string_view name) const {
+        auto it = globalSlots.find(std::string(name));
+        return it == globalSlots.end() ? -1 : it->second;
+    }
+    const Val& globalValue(int slot) const {
+        if (patch.active)
+            for (auto& e : patch.globals)
+                if (e.first == slot) return e.second;
+        return globals[static_cast<size_t>(slot)];
+    }
+};
+
+} // namespace ink::detail

@@ -1,0 +1,76 @@
+#pragma once
+// Str: an immutable, reference-counted string used for every text value of the runtime.
+// Copies share one buffer (a plain counter: the runtime is single-threaded), and the two
+// facts the output rules ask of every piece of text (is it exactly a newline, is it only
+// spaces and tabs) are worked out once, when the text is made.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+
+namespace ink::detail {
+
+class Str {
+public:
+    Str() = default;
+    explicit Str(std::string_view text) : rep_(make(text)) {}
+    Str(const Str& other) noexcept : rep_(other.rep_) { if (rep_) ++rep_->refs; }
+    Str(Str&& other) noexcept : rep_(other.rep_) { other.rep_ = nullptr; }
+    Str& operator=(const Str& other) noexcept {
+        if (other.rep_) ++other.rep_->refs;
+        release();
+        rep_ = other.rep_;
+        return *this;
+    }
+    Str& operator=(Str&& other) noexcept {
+        if (this != &other) { release(); rep_ = other.rep_; other.rep_ = nullptr; }
+        return *this;
+    }
+    ~Str() { release(); }
+
+    std::string_view view() const { return rep_ ? std::string_view(rep_->data, rep_->size) : std::string_view(); }
+    std::string str() const { return std::string(view()); }
+    std::size_t size() const { return rep_ ? rep_->size : 0; }
+    bool empty() const { return size() == 0; }
+    bool isNewline() const { return rep_ && (rep_->flags & kNewline); }
+    // Empty text counts as inline white space, as in the reference runtime.
+    bool isInlineWhitespace() const { return !rep_ || (rep_->flags & kInlineWs); }
+    bool isNonWhitespace() const { return !isNewline() && !isInlineWhitespace(); }
+    bool sameBuffer(const Str& o) const { return rep_ == o.rep_; }
+    friend bool operator==(const Str& a, const Str& b) { return a.rep_ == b.rep_ || a.view() == b.view(); }
+
+private:
+    struct Rep {
+        uint32_t refs;
+        uint32_t size;
+        uint8_t flags;
+        char data[1];
+    };
+    static constexpr uint8_t kNewline = 1, kInlineWs = 2;
+
+    static Rep* make(std::string_view text) {
+        void* mem = std::malloc(sizeof(Rep) + text.size());
+        if (!mem) throw std::bad_alloc();
+        Rep* r = static_cast<Rep*>(mem);
+        r->refs = 1;
+        r->size = static_cast<uint32_t>(text.size());
+        if (!text.empty()) std::memcpy(r->data, text.data(), text.size());
+        r->data[text.size()] = '\0';
+        uint8_t flags = kInlineWs;
+        for (char c : text) {
+            if (c != ' ' && c != '\t') { flags = 0; break; }
+        }
+        if (text.size() == 1 && text[0] == '\n') flags = kNewline;
+        r->flags = flags;
+        return r;
+    }
+    void release() noexcept {
+        if (rep_ && --rep_->refs == 0) std::free(rep_);
+        rep_ = nullptr;
+    }
+    Rep* rep_ = nullptr;
+};
+
+} // namespace ink::detail
