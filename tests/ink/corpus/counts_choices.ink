@@ -41,7 +41,7 @@ Shop, visit {shop}.
 -> back_to_hub
 
 === ending ===
-Choice count here: {CHOICE_COUNT()}.
+Choice count here: {CHOICE_COUNT()}, since the stitch {TURNS_SINCE(-> hub.stitch_in_hub)}, stitch read {READ_COUNT(-> hub.stitch_in_hub)}.
 * A
 * B
 - (after_ab) Counted {CHOICE_COUNT()} later, visits {after_ab}, turns since hub {TURNS_SINCE(-> hub)}.

@@ -39,6 +39,7 @@ Function result in condition: {is_big(20): big|small} {is_big(2): big|small}.
 ~ m = angry
 ~ d = -> other_knot
 Globals now: {i} {f} {b} {m} {empty_list}.
+Divert targets compare: {d == -> other_knot} {d != -> target_knot} {d == -> target_knot}.
 -> d
 
 === target_knot ===
