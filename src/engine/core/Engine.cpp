@@ -47,6 +47,7 @@ void Engine::RunFrame(float dt) {
     time_.realtime += dt;
     ++time_.frameCount;
 
+    input_.NewFrame();
     for (auto& hook : inputHooks_) hook();
     scene_->UpdatePhase(time_.deltaTime);
     scene_->routines().RunTimed();

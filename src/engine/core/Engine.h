@@ -1,7 +1,7 @@
 #pragma once
 // The running engine: the scene with its objects, the frame clock, timed routines, and the
 // services (resource loader, preferences store, platform). One frame runs in a fixed order:
-//   1. input events            (input hooks)
+//   1. input events            (input hooks; keys of the last frame are forgotten first)
 //   2. Update of every active component, in tree order (Start first, once)
 //   3. routines waiting for a frame or for seconds
 //   4. layout                  (layout hooks)
@@ -10,6 +10,7 @@
 //   7. objects destroyed during the frame are torn down
 // While an Engine lives, Engine::Current() names it: the game's static helpers (table loading,
 // saving) and the single-instance managers reach the services through it.
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -44,6 +45,8 @@ public:
 
     Scene& scene() { return *scene_; }
     Time& time() { return time_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
     Resources& resources() { return resources_; }
     Platform& platform() { return *platform_; }
     Random& random() { return platform_->random(); }
@@ -68,6 +71,7 @@ public:
 private:
     EngineConfig config_;
     Time time_;
+    Input input_;
     Resources resources_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Prefs> prefs_;

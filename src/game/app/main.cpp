@@ -61,6 +61,8 @@ int Run(const game::Options& options) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) engine.platform().Quit();
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                engine.input().PressKey(engine::KeyCode::Escape);
         }
     });
     bool shotFailed = false;

@@ -1,0 +1,23 @@
+#pragma once
+// Keys as the game sees them, frame by frame: which went down during the current frame. The
+// platform layer reports key presses (the escape key, or a phone's back button, is the back key);
+// the frame loop forgets them when the next frame starts.
+#include <array>
+#include <cstddef>
+
+namespace engine {
+
+enum class KeyCode { Escape, Return, Backspace, Count };
+
+class Input {
+public:
+    void PressKey(KeyCode key) { down_[static_cast<std::size_t>(key)] = true; }
+    bool GetKeyDown(KeyCode key) const { return down_[static_cast<std::size_t>(key)]; }
+    // Called by the frame loop at the start of each frame.
+    void NewFrame() { down_.fill(false); }
+
+private:
+    std::array<bool, static_cast<std::size_t>(KeyCode::Count)> down_{};
+};
+
+}  // namespace engine
