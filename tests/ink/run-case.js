@@ -14,6 +14,7 @@
 //       our ink-play against a hand-checked transcript ("..." stands for any lines)
 //   run-case.js compile-floats WORKDIR       scripts/compile-ink keeps whole-number floats
 //   run-case.js resources ROOT               resources/InkStory matches content/ (not stale)
+//   run-case.js cli CPP STORY WORKDIR        both programs refuse bad input alike (exit code 2)
 const fs = require("fs");
 const path = require("path");
 const os = require("os");
@@ -217,8 +218,39 @@ function cmdResources([root]) {
   if (r.status !== 0) throw new Failure(r.stderr);
 }
 
+// Bad input: both programs print nothing on standard output, a message on standard error, and
+// exit with code 2.
+function cmdCli([cpp, story, dir]) {
+  fs.rmSync(dir, { recursive: true, force: true });
+  fs.mkdirSync(dir, { recursive: true });
+  const file = (name, text) => { const p = path.join(dir, name); fs.writeFileSync(p, text); return p; };
+  const notJson = file("not-json.json", "{\"inkVersion\": 21, \"root\": [");
+  const oldVersion = file("version-9.json", "{\"inkVersion\": 9, \"root\": [\"done\", null], \"listDefs\": {}}");
+  const badState = file("bad-state.json", "{\"flows\": 12}");
+  const cases = [
+    ["an unknown operation", [story], "all\nfly away\n"],
+    ["choose without an index", [story], "choose\n"],
+    ["set with a malformed value", [story], "set x 'single'\n"],
+    ["a story that is not JSON", [notJson], "all\n"],
+    ["a story of an unsupported ink version", [oldVersion], "all\n"],
+    ["a story file that does not exist", [path.join(dir, "missing.json")], "all\n"],
+    ["a state that does not fit", ["--load-state", badState, story], "all\n"],
+    ["an unknown option", ["--fast", story], "all\n"],
+  ];
+  for (const [what, args, script] of cases) {
+    for (const which of ["js", "cpp"]) {
+      const r = which === "js" ? run(process.execPath, [...kNodeFlags, jsPlay, ...args], script) : run(cpp, args, script);
+      const label = (which === "js" ? "inkjs" : "C++") + " ink-play on " + what;
+      if (r.status !== 2) throw new Failure(label + ": exit code " + r.status + " (signal " + r.signal + "), expected 2\n" + r.stderr);
+      if (r.stdout !== "") throw new Failure(label + ": printed a transcript:\n" + r.stdout);
+      if (r.stderr.trim() === "") throw new Failure(label + ": no message on standard error");
+    }
+  }
+  console.log(cases.length + " kinds of bad input: both programs exit with code 2 and a message");
+}
+
 const commands = { compile: cmdCompile, diff: cmdDiff, play: cmdPlay, roundtrip: cmdRoundtrip,
-  expect: cmdExpect, "compile-floats": cmdCompileFloats, resources: cmdResources };
+  expect: cmdExpect, cli: cmdCli, "compile-floats": cmdCompileFloats, resources: cmdResources };
 
 function main(argv) {
   const command = commands[argv[0]];
