@@ -1,11 +1,12 @@
 #pragma once
 // The player's whole progress: the story week, the newsfeed, the pending player posts, the
 // notifications, the flags set by triggers, the settings and the results of the weekly choices.
-// The save store writes and reads it whole. (The chat rooms and the story state join it with the
-// story layer.)
+// The save store writes and reads it whole.
 #include "game/core/DateTime.h"
 #include "game/core/NotificationData.h"
 #include "game/core/PostData.h"
+#include "game/story/MessageData.h"
+#include "game/story/StorySaveData.h"
 #include "game/tables/OrderedMap.h"
 
 #include <cstdint>
@@ -26,6 +27,11 @@ public:
     // The newsfeed, newest insertion first. Shared so that a screen can hold a post while the
     // list changes.
     std::vector<std::shared_ptr<PostData>> PostList;
+    // The chat rooms, most recently active first.
+    std::vector<std::shared_ptr<MessageData>> MessageList;
+    // The story state of the current week: the story manager's own object (absent until a story
+    // has been saved once).
+    std::shared_ptr<game::StorySaveData> StorySaveData;
     // Posts waiting for the player to publish, newest first.
     std::vector<std::shared_ptr<PostData>> PlayerPost;
     // Oldest first; entries are never removed.

@@ -1,0 +1,111 @@
+#pragma once
+// The owner of the player's progress (GameData) and the one who moves it on.
+//
+// Trigger side (PlayerControllerTriggers.cpp): a dispatcher over the Trigger table that reacts to
+// game events (a post appearing, a story line entering a chat room, a watched story variable, a
+// like, a vote, a to-do or dating-app choice) by inserting posts, setting flags and firing special
+// ids; it also hands newsfeed actions to the interaction flows of the week's story.
+//
+// Story-day side (PlayerControllerStory.cpp): starts or restores the week's story, files the nodes
+// it produces into the chat rooms, listens to the story manager's three events, records
+// achievements and moves on to the next week. Every frame it stores the story state when a chat
+// room changed and runs a due autosave.
+#include "game/core/GameData.h"
+#include "game/core/Singleton.h"
+#include "game/core/TriggerDispatchGuard.h"
+#include "game/story/MessageData.h"
+#include "game/story/StoryEvent.h"
+#include "game/story/StoryEventArgs.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class InkManager;
+class TriggerTableData;
+
+class PlayerController : public Singleton<PlayerController> {
+public:
+    std::unique_ptr<GameData> gameData;
+    bool isPostDataDirty = false;     // posts changed; read by the newsfeed
+    bool isMessageDataDirty = false;  // chat rooms changed; the story state is stored next frame
+    bool isAutoSave = false;          // an autosave is due next frame
+
+    // ---- triggers and the newsfeed
+    void InvokeTrigger(TriggerType TriggerType, std::int32_t triggerID);
+    void InvokeSpecial(std::int32_t TargetUUID);
+    void InvokeFlag(std::int32_t ID);
+    bool GetFlag(std::int32_t ID) const;
+    void InsertPost(std::int32_t ID);
+    void InsertPlayerPost(const std::shared_ptr<PostData>& postData);
+    void ClearPlayerPostData();
+    void CheckIneractTrigger(SideFlow action, std::int32_t sideID);
+    void OnSelectVote(std::int32_t id);
+    std::shared_ptr<PostData> GetPostByID(std::int32_t postID) const;
+    std::vector<std::shared_ptr<PostData>> GetPostsByAccountID(std::int32_t AccountID) const;
+
+    // ---- story days
+    // A new game's progress, then the new game's rules.
+    void Init();
+    // Makes `data` the progress (a loaded game).
+    void SetGameData(std::unique_ptr<GameData> data);
+    void InitMessageSystem(bool isNew);
+    void ResetInkCallback();
+    void InitNewMessage();
+    void LoadMessage();
+    void HandleNewMessage(const MessageNodePtr& newMessage);
+    void MakeNewMessageTop(const std::shared_ptr<MessageData>& target);
+    void OnWaitingComplete(InkManager& sender, const WaitingCompleteEventArgs& args);
+    void OnGlobalVariableChange(InkManager& sender, const GlobalVarChangedEventArgs& args);
+    void OnAchievementComplete(InkManager& sender, const AchievementEventArgs& args);
+    bool GetAchievement(std::int32_t id) const;
+    void NextStoryDay();
+    void ClearPreviousOption();
+    void AddNextWeekTodoList(const std::vector<std::int32_t>& list);
+    void NextWeekFromDatingApp(const std::vector<std::string>& triggerList);
+    void SetMessageDataDirty() { isMessageDataDirty = true; }
+    void SetAutoSaveFlag() { isAutoSave = true; }
+    // Record 0 becomes record 1; the progress as it stands becomes record 0.
+    void AutoSave();
+
+    // ---- settings and unread questions
+    bool GetMusic() const { return gameData->Music; }
+    void SetMusic(bool on) { gameData->Music = on; }
+    bool GetSoundEffect() const { return gameData->SoundEffect; }
+    void SetSoundEffect(bool on) { gameData->SoundEffect = on; }
+    bool GetMessageWaiting() const { return gameData->MessageWaiting; }
+    void SetMessageWaiting(bool on) { gameData->MessageWaiting = on; }
+    bool IsNewsfeedUnread() const;
+    bool IsNotificationUnread() const;
+    bool IsMessageUnread() const;
+    void SetAllNotificationRead();
+
+    // The preferences key of an achievement: "Achievement007".
+    static std::string AchievementKey(std::int32_t id);
+    // The story resource of a week: "InkStory/Week03".
+    static std::string StoryPath(std::int32_t week);
+    // How many of this controller's handlers each story event holds (0 or 1 between restarts).
+    std::size_t AttachedHandlerCount() const;
+
+protected:
+    void Awake() override;
+    void Update(float dt) override;
+    void OnDestroy() override;
+
+private:
+    void RunRule(const TriggerTableData& rule, TriggerDispatchGuard::Scope& scope);
+    // Whether the rule's action would raise (type, id) again.
+    bool ActionRaises(TriggerType targetType, std::int32_t targetID) const;
+    // Loads the week's story into the story manager; false (logged) when it is missing.
+    bool LoadStoryText(const std::string& path, std::string& text) const;
+    void FileFirstNode(const MessageNodePtr& node);
+
+    TriggerDispatchGuard dispatching_;
+    std::vector<EventConnection> variableHandlers_, waitingHandlers_, achievementHandlers_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace game

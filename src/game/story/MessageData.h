@@ -1,0 +1,48 @@
+#pragma once
+// One chat room: its history and the story node it stands at. A room moves its own flow on as far
+// as the story goes without the player, hands lines of other rooms to the player controller, and
+// takes the player's choices back into the story.
+#include "game/story/History.h"
+#include "game/story/MessageNode.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class MessageData {
+public:
+    std::int32_t ChatRoomID = 0;
+    // The last line shown or the choice last picked: its FlowName is the flow the room continues,
+    // its FollowingChoices the options offered. Every room gets one in MessageStart.
+    MessageNodePtr CurrentNode;
+    std::vector<History> HistoryMessage;  // oldest first
+
+    // Opens the room with its first node.
+    void MessageStart(const MessageNodePtr& storyNode);
+    // Moves the room's flow on until a line waits for a choice or a condition, or the flow ends.
+    void NextMessage();
+    // The player picks `data`, one of the choices GetOptions offered.
+    void SelectOption(const MessageNodePtr& data);
+
+    void AddToHistory(NodeType Frame, std::int32_t Account, std::int32_t MessageContent,
+                      const std::optional<std::string>& ImageName, const std::vector<std::int32_t>& Tags);
+    void AddToHistory(History h);
+    // A Period separator before a node arrives in an existing room.
+    void AddPeriod(const MessageNode& storyNode);
+
+    // The choices to offer: none when a choice belongs to another room.
+    const std::vector<MessageNodePtr>& GetOptions() const;
+    std::int32_t GetUnreadCount() const;
+    bool IsMessageUnread() const;
+    void SetRead();
+    const History* GetLastHistory() const;
+
+private:
+    bool WaitsForChoice() const;
+};
+
+}  // namespace game

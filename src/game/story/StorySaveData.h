@@ -1,0 +1,32 @@
+#pragma once
+// The story's share of the saved progress: the runtime's whole state (every flow) and the watched
+// story variables, which carry over from one week's story to the next. The story manager owns it
+// and updates it in place; GameData holds the same object.
+#include "game/story/StoryEnums.h"
+#include "game/tables/OrderedMap.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace game {
+
+// (kind, id) of an interaction trigger: a story path hung on a like, a vote or a post.
+using InteractionKey = std::pair<SideFlow, std::int32_t>;
+
+struct StorySaveData {
+    std::int32_t CurrentWeek = 0;  // the story's "Week" variable; nothing reads it back
+    // The week's interaction triggers, (kind, id) -> path; made by StartFromHead, not saved, so
+    // absent after a restore. Ordered by kind, then id.
+    std::optional<std::map<InteractionKey, std::string>> InteractionTriggerDict;
+    // Watched variables by name, in the order first stored (the saved form keeps this order).
+    // The boolean map also holds the to-do and dating-app result variables. An empty map and an
+    // absent one mean the same.
+    OrderedMap<std::string, bool> InkBooleanVariableDict;
+    OrderedMap<std::string, std::int32_t> InkIntegerVariableDict;
+    std::optional<std::string> StoryJson;  // the runtime's whole state as text
+};
+
+}  // namespace game
