@@ -1,0 +1,95 @@
+#include "game/save/SaveFormat.h"
+
+#include "game/save/Base64.h"
+#include "game/save/GameDataMapping.h"
+#include "game/save/proto/save.pb.h"
+
+#include <fmt/format.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/unknown_field_set.h>
+
+#include <limits>
+#include <vector>
+
+namespace game::SaveFormat {
+
+namespace pb = velmora::save;
+using google::protobuf::Message;
+
+namespace {
+
+// The parser keeps a known field that came with the wrong wire type among the unknown fields
+// instead of failing; such a field means the bytes are not a progress. Walks every message.
+bool CheckWireTypes(const Message& message, std::string& error, const std::string& where) {
+    const auto* descriptor = message.GetDescriptor();
+    const auto* reflection = message.GetReflection();
+    const auto& unknown = reflection->GetUnknownFields(message);
+    for (int i = 0; i < unknown.field_count(); ++i) {
+        const int number = unknown.field(i).number();
+        if (const auto* field = descriptor->FindFieldByNumber(number)) {
+            error = fmt::format("{}{}{} (field {}) has the wrong wire type", where, where.empty() ? "" : ".",
+                                field->name(), number);
+            return false;
+        }
+    }
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    reflection->ListFields(message, &fields);
+    for (const auto* field : fields) {
+        if (field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        const std::string name = where.empty() ? field->name() : where + "." + field->name();
+        if (field->is_repeated()) {
+            const int n = reflection->FieldSize(message, field);
+            for (int k = 0; k < n; ++k) {
+                if (!CheckWireTypes(reflection->GetRepeatedMessage(message, field, k), error,
+                                    fmt::format("{}[{}]", name, k)))
+                    return false;
+            }
+        } else if (!CheckWireTypes(reflection->GetMessage(message, field), error, name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string WriteBytes(const GameData& data) {
+    pb::GameData message;
+    SaveMapping::ToMessage(data, message);
+    return message.SerializeAsString();
+}
+
+ReadResult ReadBytes(std::string_view bytes) {
+    ReadResult result;
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        result.error = fmt::format("the {} bytes are too many for a progress message", bytes.size());
+        return result;
+    }
+    pb::GameData message;
+    if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
+        // A failed parse leaves whatever it had read so far; none of it is kept.
+        message.Clear();
+        result.error = fmt::format("the {} bytes are not a progress message (truncated, malformed or nested too deep)",
+                                   bytes.size());
+        return result;
+    }
+    if (!CheckWireTypes(message, result.error, "")) return result;
+    GameData data;
+    if (!SaveMapping::FromMessage(message, data, result.error)) return result;
+    result.data = std::move(data);
+    return result;
+}
+
+std::string Encode(const GameData& data) { return Base64::Encode(WriteBytes(data)); }
+
+ReadResult Decode(std::string_view text) {
+    std::optional<std::string> bytes = Base64::Decode(text);
+    if (!bytes) {
+        ReadResult result;
+        result.error = fmt::format("the text of {} characters is not Base64", text.size());
+        return result;
+    }
+    return ReadBytes(*bytes);
+}
+
+}  // namespace game::SaveFormat
