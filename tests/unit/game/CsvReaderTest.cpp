@@ -95,3 +95,25 @@ TEST(CsvReader, DebugOutputGridLogsEveryRealCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// Small maps are searched in place, larger ones through an index: both keep the first place.
+TEST(OrderedMap, KeepsFirstPlacesAcrossItsIndexThreshold) {
+    for (int size : {3, 8, 9, 40}) {
+        game::OrderedMap<int, int> map;
+        for (int k = 0; k < size; ++k) map.Set(100 - k, k);
+        for (int k = 0; k < size; k += 2) map.Set(100 - k, -k);  // replace every other one
+        EXPECT_FALSE(map.Add(100, 7));
+        ASSERT_EQ(map.size(), static_cast<std::size_t>(size));
+        std::vector<int> keys = map.Keys();
+        for (int k = 0; k < size; ++k) {
+            EXPECT_EQ(keys[static_cast<std::size_t>(k)], 100 - k) << size;
+            ASSERT_NE(map.Find(100 - k), nullptr);
+            EXPECT_EQ(*map.Find(100 - k), k % 2 == 0 ? -k : k);
+        }
+        EXPECT_EQ(map.Find(1000), nullptr);
+    }
+}
+
+}  // namespace
