@@ -43,7 +43,7 @@ Flow* Runtime::makeFlow(const std::string& name) {
 
 void Runtime::newState() {
     state_ = std::make_unique<StoryState>();
-    snapshot_.reset();
+    hasSnapshot_ = false;
     state_->current = makeFlow(kDefaultFlowName);
     state_->setCurrentPointer(Pointer::StartOf(content_->root));
     state_->visitCounts.assign(static_cast<size_t>(content_->countedContainers), 0);
@@ -110,7 +110,7 @@ void Runtime::ContinueInternal() {
 
     std::vector<std::pair<std::string, Val>> changed;
     if (outputStreamEndsInNewline || !canContinue()) {
-        if (snapshot_) RestoreStateSnapshot();
+        if (hasSnapshot_) RestoreStateSnapshot();
         if (!canContinue()) {
             if (state_->callStack().canPopThread())
                 AddError("Thread available to pop, threads should always be flat by the end of evaluation?", false, false);
@@ -161,10 +161,16 @@ bool Runtime::ContinueSingleStep() {
     Step();
     if (!canContinue() && !state_->callStack().elementIsEvaluateFromGame()) TryFollowDefaultInvisibleChoice();
     if (!inStringEvaluation()) {
-        if (snapshot_) {
-            const std::string& text = currentText();
-            size_t tagCount = currentTagCount();
-            auto change = CalculateNewlineOutputStateChange(snapshot_->text, text, snapshot_->tagCount, tagCount);
+        if (hasSnapshot_) {
+            int fast = quickOutputStateChange();
+            OutputStateChange change;
+            if (fast >= 0) {
+                change = static_cast<OutputStateChange>(fast);
+            } else {
+                const std::string& text = currentText();
+                size_t tagCount = currentTagCount();
+                change = CalculateNewlineOutputStateChange(snap_.text, text, snap_.tagCount, tagCount);
+            }
             if (change == OutputStateChange::ExtendedBeyondNewline || sawLookaheadUnsafeFunctionAfterNewline_) {
                 RestoreStateSnapshot();
                 return true;
@@ -173,7 +179,7 @@ bool Runtime::ContinueSingleStep() {
         }
         if (outputStreamEndsInNewline()) {
             if (canContinue()) {
-                if (!snapshot_) StateSnapshot();
+                if (!hasSnapshot_) StateSnapshot();
             } else {
                 DiscardSnapshot();
             }
@@ -184,39 +190,104 @@ bool Runtime::ContinueSingleStep() {
 
 void Runtime::StateSnapshot() {
     StoryState& st = *state_;
-    const std::string& text = currentText();
-    const auto& tags = currentTags();
-    snapshot_.emplace(Snapshot{*st.current, st.evalStack, st.divertedPointer, st.currentTurnIndex, st.storySeed,
-                               st.previousRandom, st.didSafeExit, st.errors, st.warnings, text, tags.size()});
-    snapshotTags_ = tags;
+    currentText();
+    currentTags();
+    Snapshot& s = snap_;
+    s.flow.callStack.threads = st.current->callStack.threads;
+    s.flow.callStack.threadCounter = st.current->callStack.threadCounter;
+    s.flow.outputStream = st.current->outputStream;
+    s.flow.currentChoices = st.current->currentChoices;
+    s.evalStack = st.evalStack;
+    s.divertedPointer = st.divertedPointer;
+    s.currentTurnIndex = st.currentTurnIndex;
+    s.storySeed = st.storySeed;
+    s.previousRandom = st.previousRandom;
+    s.didSafeExit = st.didSafeExit;
+    s.errors = st.errors;
+    s.warnings = st.warnings;
+    s.tagCount = st.tags.size();
+    std::swap(s.text, st.text);
+    std::swap(snapshotTags_, st.tags);
+    hasSnapshot_ = true;
+    st.outputDirty();
+    // Whether the text before the newline ends outside a tag: then appending cannot change it.
+    bool inTag = false;
+    for (const OutItem& o : st.output()) {
+        if (o.kind == OutItem::BeginTag) inTag = true;
+        else if (o.kind == OutItem::EndTag) inTag = false;
+    }
+    snapshotPrefixClosed_ = !inTag;
+    snapshotOutputSize_ = st.output().size();
+    st.output().mark();
     st.patch.clear();
     st.patch.active = true;
 }
 
+// The change of the output since the snapshot, worked out from the entries appended since,
+// when nothing before them changed; -1 when the full comparison of text and tags is needed.
+int Runtime::quickOutputStateChange() const {
+    const OutputStream& out = state_->output();
+    if (!snapshotPrefixClosed_ || out.lowWater() < snapshotOutputSize_ || out.size() < snapshotOutputSize_) return -1;
+    bool inTag = false, tagHasText = false;
+    int newTags = 0;
+    for (size_t i = snapshotOutputSize_; i < out.size(); ++i) {
+        const OutItem& o = out[i];
+        switch (o.kind) {
+        case OutItem::BeginTag:
+            if (inTag && tagHasText) ++newTags;
+            inTag = true;
+            tagHasText = false;
+            break;
+        case OutItem::EndTag:
+            if (tagHasText) ++newTags;
+            inTag = false;
+            tagHasText = false;
+            break;
+        case OutItem::Text:
+            if (inTag) {
+                if (!o.s.empty()) tagHasText = true;
+            } else if (o.s.isNewline()) {
+                return -1;
+            } else if (o.s.isNonWhitespace()) {
+                return static_cast<int>(OutputStateChange::ExtendedBeyondNewline);
+            }
+            break;
+        case OutItem::Tag:
+            if (!inTag && !o.s.empty()) ++newTags;
+            break;
+        default: return -1;
+        }
+    }
+    if (inTag && tagHasText) ++newTags;
+    if (newTags > 0) return static_cast<int>(OutputStateChange::ExtendedBeyondNewline);
+    return static_cast<int>(OutputStateChange::NoChange);
+}
+
 void Runtime::RestoreStateSnapshot() {
     StoryState& st = *state_;
-    Snapshot& s = *snapshot_;
-    st.current->callStack = std::move(s.flow.callStack);
-    st.current->outputStream = std::move(s.flow.outputStream);
-    st.current->currentChoices = std::move(s.flow.currentChoices);
-    st.evalStack = std::move(s.evalStack);
+    Snapshot& s = snap_;
+    std::swap(st.current->callStack.threads, s.flow.callStack.threads);
+    st.current->callStack.threadCounter = s.flow.callStack.threadCounter;
+    std::swap(st.current->outputStream, s.flow.outputStream);
+    std::swap(st.current->currentChoices, s.flow.currentChoices);
+    std::swap(st.evalStack, s.evalStack);
     st.divertedPointer = s.divertedPointer;
     st.currentTurnIndex = s.currentTurnIndex;
     st.storySeed = s.storySeed;
     st.previousRandom = s.previousRandom;
     st.didSafeExit = s.didSafeExit;
-    st.errors = std::move(s.errors);
-    st.warnings = std::move(s.warnings);
-    st.text = std::move(s.text);
-    st.tags = std::move(snapshotTags_);
+    std::swap(st.errors, s.errors);
+    std::swap(st.warnings, s.warnings);
+    std::swap(st.text, s.text);
+    std::swap(st.tags, snapshotTags_);
     st.textDirty = st.tagsDirty = false;
     st.patch.clear();
-    snapshot_.reset();
+    hasSnapshot_ = false;
 }
 
 void Runtime::DiscardSnapshot() {
     ApplyPatch();
-    snapshot_.reset();
+    hasSnapshot_ = false;
 }
 
 void Runtime::ApplyPatch() {
@@ -507,7 +578,8 @@ bool Runtime::PerformControlCommand(const ControlNode* cmd) {
     case Cmd::EvalOutput:
         if (!st.evalStack.empty()) {
             Val out = PopEvaluationStack();
-            if (out.type != VT::Void) PushToOutputStream(OutItem{OutItem::Text, Str(ValueToString(out))});
+            if (out.type == VT::String) PushToOutputStream(OutItem{OutItem::Text, std::move(out.s)});
+            else if (out.type != VT::Void) PushToOutputStream(OutItem{OutItem::Text, Str(ValueToString(out))});
         }
         break;
     case Cmd::NoOp: break;
@@ -787,7 +859,7 @@ bool Runtime::TryFollowDefaultInvisibleChoice() {
         }
     if (invisible == 0 || all.size() > invisible) return false;
     state_->callStack().setCurrentThread(first->threadAtGeneration);
-    if (snapshot_) state_->callStack().setCurrentThread(state_->callStack().ForkThread());
+    if (hasSnapshot_) state_->callStack().setCurrentThread(state_->callStack().ForkThread());
     ChoosePath(first->target.isNull() ? PointerAtPathString(first->targetPath) : first->target, false);
     return true;
 }
@@ -820,7 +892,7 @@ void Runtime::CallExternalFunction(const std::string& name, int numberOfArgument
         Error("External function " + name +
               " could not be called because 1) it wasn't marked as lookaheadSafe when BindExternalFunction was called and 2) the story is in the middle of string generation, either because choice text is being generated, or because you have ink like \"hello {func()}\". You can work around this by generating the result of your function into a temporary variable before the string or choice gets generated: ~ temp x = " +
               name + "()");
-    if (found && !it->second.lookaheadSafe && snapshot_) {
+    if (found && !it->second.lookaheadSafe && hasSnapshot_) {
         sawLookaheadUnsafeFunctionAfterNewline_ = true;
         return;
     }

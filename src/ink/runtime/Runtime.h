@@ -100,12 +100,12 @@ private:
         Flow flow;
         std::vector<Val> evalStack;
         Pointer divertedPointer;
-        int currentTurnIndex;
-        int64_t storySeed, previousRandom;
-        bool didSafeExit;
+        int currentTurnIndex = 0;
+        int64_t storySeed = 0, previousRandom = 0;
+        bool didSafeExit = false;
         std::vector<std::string> errors, warnings;
         std::string text;
-        size_t tagCount;
+        size_t tagCount = 0;
     };
     void StateSnapshot();
     void RestoreStateSnapshot();
@@ -132,6 +132,7 @@ private:
     void SetChosenPath(const Pointer& p, bool incrementingTurnIndex);
     size_t currentTagCount();
     std::string CleanOutputWhitespace(std::string_view s) const;
+    void CleanInto(std::string_view s, std::string& out) const;
 
     int VisitCountForContainer(const Container* c);
     void IncrementVisitCountForContainer(const Container* c);
@@ -160,8 +161,12 @@ public:
 private:
     std::unique_ptr<Content> content_;
     std::unique_ptr<StoryState> state_;
-    std::optional<Snapshot> snapshot_;
+    Snapshot snap_;           // buffers are kept between snapshots to spare allocations
+    bool hasSnapshot_ = false;
     std::vector<std::string> snapshotTags_;
+    bool snapshotPrefixClosed_ = false;
+    size_t snapshotOutputSize_ = 0;
+    int quickOutputStateChange() const;
     Val listScratch_;
     bool sawLookaheadUnsafeFunctionAfterNewline_ = false;
     int recursiveContinueCount_ = 0;

@@ -19,6 +19,58 @@ struct OutItem {
     Str s; // Text and Tag
 };
 
+// The output stream of a flow. It counts its glue and string-start entries, which the output
+// rules ask about at every step, and remembers the lowest index changed other than by
+// appending since the last mark (how far the text before a newline may have changed).
+class OutputStream {
+public:
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const OutItem& operator[](size_t i) const { return items_[i]; }
+    const OutItem& back() const { return items_.back(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    int beginStrings() const { return beginStrings_; }
+    int glues() const { return glues_; }
+
+    void push(OutItem o) {
+        count(o, 1);
+        items_.push_back(std::move(o));
+    }
+    void popBack(size_t n) {
+        n = n > items_.size() ? items_.size() : n;
+        for (size_t k = 0; k < n; ++k) {
+            count(items_.back(), -1);
+            items_.pop_back();
+        }
+        touched(items_.size());
+    }
+    void erase(size_t i) {
+        count(items_[i], -1);
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+        touched(i);
+    }
+    void clear() {
+        items_.clear();
+        beginStrings_ = glues_ = 0;
+        touched(0);
+    }
+    void mark() { lowWater_ = items_.size(); }
+    size_t lowWater() const { return lowWater_; }
+
+private:
+    void count(const OutItem& o, int d) {
+        if (o.kind == OutItem::BeginString) beginStrings_ += d;
+        else if (o.kind == OutItem::Glue) glues_ += d;
+    }
+    void touched(size_t i) {
+        if (i < lowWater_) lowWater_ = i;
+    }
+    std::vector<OutItem> items_;
+    int beginStrings_ = 0, glues_ = 0;
+    size_t lowWater_ = 0;
+};
+
 struct ChoiceRec {
     std::string text;
     int index = 0;
@@ -36,7 +88,7 @@ using ChoicePtr = std::shared_ptr<ChoiceRec>;
 struct Flow {
     std::string name;
     CallStack callStack;
-    std::vector<OutItem> outputStream;
+    OutputStream outputStream;
     std::vector<ChoicePtr> currentChoices;
 };
 
@@ -109,8 +161,8 @@ struct StoryState {
 
     CallStack& callStack() { return current->callStack; }
     const CallStack& callStack() const { return current->callStack; }
-    std::vector<OutItem>& output() { return current->outputStream; }
-    const std::vector<OutItem>& output() const { return current->outputStream; }
+    OutputStream& output() { return current->outputStream; }
+    const OutputStream& output() const { return current->outputStream; }
     void outputDirty() { textDirty = tagsDirty = true; }
 
     Pointer currentPointer() const { return callStack().currentElement().currentPointer; }

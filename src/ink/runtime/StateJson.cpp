@@ -445,11 +445,11 @@ private:
         for (uint32_t i = 0; i < arr.size(); ++i) {
             Json t = arr[i];
             std::string_view s = t.isString() ? t.asString() : std::string_view();
-            if (t.isString() && s == "<>") f.outputStream.push_back(OutItem{OutItem::Glue, Str()});
-            else if (t.isString() && s == "str") f.outputStream.push_back(OutItem{OutItem::BeginString, Str()});
-            else if (t.isString() && s == "/str") f.outputStream.push_back(OutItem{OutItem::EndString, Str()});
-            else if (t.isString() && s == "#") f.outputStream.push_back(OutItem{OutItem::BeginTag, Str()});
-            else if (t.isString() && s == "/#") f.outputStream.push_back(OutItem{OutItem::EndTag, Str()});
+            if (t.isString() && s == "<>") f.outputStream.push(OutItem{OutItem::Glue, Str()});
+            else if (t.isString() && s == "str") f.outputStream.push(OutItem{OutItem::BeginString, Str()});
+            else if (t.isString() && s == "/str") f.outputStream.push(OutItem{OutItem::EndString, Str()});
+            else if (t.isString() && s == "#") f.outputStream.push(OutItem{OutItem::BeginTag, Str()});
+            else if (t.isString() && s == "/#") f.outputStream.push(OutItem{OutItem::EndTag, Str()});
             else {
                 Val v;
                 if (!jsonToValue(t, content_, v)) {
@@ -457,8 +457,8 @@ private:
                     if (t.isString() || t.isNumber() || t.isBool() || t.isObject()) continue;
                     fail(where + "." + std::to_string(i), "unknown output entry");
                 }
-                if (v.type == VT::String) f.outputStream.push_back(OutItem{OutItem::Text, v.s});
-                else if (v.type == VT::Tag) f.outputStream.push_back(OutItem{OutItem::Tag, v.s});
+                if (v.type == VT::String) f.outputStream.push(OutItem{OutItem::Text, v.s});
+                else if (v.type == VT::Tag) f.outputStream.push(OutItem{OutItem::Tag, v.s});
             }
         }
     }
@@ -525,7 +525,7 @@ std::string Runtime::StateToJson() const { return StateWriter(*this).write(); }
 void Runtime::StateFromJson(std::string_view json) {
     std::unique_ptr<StoryState> st = StateReader(*this).read(json);
     state_ = std::move(st);
-    snapshot_.reset();
+    hasSnapshot_ = false;
     state_->outputDirty();
 }
 

@@ -71,6 +71,7 @@ void Runtime::PushToOutputStreamIndividual(OutItem item) {
         const Element& el = st.callStack().currentElement();
         if (el.type == PushPop::Function) functionTrimIndex = el.functionStartInOutputStream;
         int glueTrimIndex = -1;
+        if (out.glues() > 0 || out.beginStrings() > 0)
         for (size_t i = out.size(); i-- > 0;) {
             if (out[i].kind == OutItem::Glue) {
                 glueTrimIndex = static_cast<int>(i);
@@ -104,7 +105,7 @@ void Runtime::PushToOutputStreamIndividual(OutItem item) {
         }
     }
     if (include) {
-        out.push_back(std::move(item));
+        out.push(std::move(item));
         st.outputDirty();
     }
 }
@@ -119,8 +120,8 @@ void Runtime::TrimNewlinesFromOutputStream() {
         if (o.kind == OutItem::Text && o.s.isNewline()) removeFrom = static_cast<int>(i);
     }
     if (removeFrom >= 0) {
-        auto first = out.begin() + removeFrom;
-        out.erase(std::remove_if(first, out.end(), [](const OutItem& o) { return o.kind == OutItem::Text; }), out.end());
+        for (size_t i = out.size(); i-- > static_cast<size_t>(removeFrom);)
+            if (out[i].kind == OutItem::Text) out.erase(i);
     }
     state_->outputDirty();
 }
@@ -129,7 +130,7 @@ void Runtime::RemoveExistingGlue() {
     auto& out = state_->output();
     for (size_t i = out.size(); i-- > 0;) {
         const OutItem& o = out[i];
-        if (o.kind == OutItem::Glue) out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+        if (o.kind == OutItem::Glue) out.erase(i);
         else if (o.kind == OutItem::BeginString || o.kind == OutItem::EndString || o.kind == OutItem::BeginTag || o.kind == OutItem::EndTag)
             break;
     }
@@ -157,15 +158,12 @@ bool Runtime::outputStreamContainsContent() const {
 }
 
 bool Runtime::inStringEvaluation() const {
-    const auto& out = state_->output();
-    for (size_t i = out.size(); i-- > 0;)
-        if (out[i].kind == OutItem::BeginString) return true;
-    return false;
+    return state_->output().beginStrings() > 0;
 }
 
 void Runtime::PopFromOutputStream(size_t count) {
     auto& out = state_->output();
-    out.resize(out.size() - std::min(count, out.size()));
+    out.popBack(count);
     state_->outputDirty();
 }
 
@@ -202,7 +200,7 @@ void Runtime::TrimWhitespaceFromFunctionEnd() {
         const OutItem& o = out[static_cast<size_t>(i)];
         if (o.kind != OutItem::Text) continue;
         if (o.s.isNewline() || o.s.isInlineWhitespace()) {
-            out.erase(out.begin() + i);
+            out.erase(static_cast<size_t>(i));
             st.outputDirty();
         } else {
             break;
@@ -324,6 +322,29 @@ int Runtime::TurnsSinceForContainer(const Container* c) {
 
 // ---- text and tags
 
+// True when cleaning would change nothing: every space stands alone between two characters
+// that are not white space, and there are no tabs.
+static bool alreadyClean(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '\t') return false;
+        if (c == ' ') {
+            if (i == 0 || i + 1 == s.size()) return false;
+            char p = s[i - 1], n = s[i + 1];
+            if (p == ' ' || p == '\t' || p == '\n' || n == ' ' || n == '\t' || n == '\n') return false;
+        }
+    }
+    return true;
+}
+
+void Runtime::CleanInto(std::string_view str, std::string& out) const {
+    if (alreadyClean(str)) {
+        out.assign(str.data(), str.size());
+        return;
+    }
+    out = CleanOutputWhitespace(str);
+}
+
 std::string Runtime::CleanOutputWhitespace(std::string_view str) const {
     std::string sb;
     sb.reserve(str.size());
@@ -358,7 +379,7 @@ const std::string& Runtime::currentText() {
                 inTag = false;
             }
         }
-        st.text = CleanOutputWhitespace(scratch_);
+        CleanInto(scratch_, st.text);
         st.textDirty = false;
     }
     return st.text;
@@ -367,21 +388,26 @@ const std::string& Runtime::currentText() {
 const std::vector<std::string>& Runtime::currentTags() {
     StoryState& st = *state_;
     if (st.tagsDirty) {
-        st.tags.clear();
+        // The strings of the vector are reused, so a line's tags cost no allocation.
+        size_t n = 0;
+        auto next = [&]() -> std::string& {
+            if (n == st.tags.size()) st.tags.emplace_back();
+            return st.tags[n++];
+        };
         bool inTag = false;
         scratch_.clear();
         for (const OutItem& o : st.output()) {
             switch (o.kind) {
             case OutItem::BeginTag:
                 if (inTag && !scratch_.empty()) {
-                    st.tags.push_back(CleanOutputWhitespace(scratch_));
+                    CleanInto(scratch_, next());
                     scratch_.clear();
                 }
                 inTag = true;
                 break;
             case OutItem::EndTag:
                 if (!scratch_.empty()) {
-                    st.tags.push_back(CleanOutputWhitespace(scratch_));
+                    CleanInto(scratch_, next());
                     scratch_.clear();
                 }
                 inTag = false;
@@ -390,15 +416,16 @@ const std::vector<std::string>& Runtime::currentTags() {
                 if (inTag) scratch_ += o.s.view();
                 break;
             case OutItem::Tag:
-                if (!inTag && !o.s.empty()) st.tags.push_back(o.s.str());
+                if (!inTag && !o.s.empty()) next().assign(o.s.view());
                 break;
             default: break;
             }
         }
         if (!scratch_.empty()) {
-            st.tags.push_back(CleanOutputWhitespace(scratch_));
+            CleanInto(scratch_, next());
             scratch_.clear();
         }
+        st.tags.resize(n);
         st.tagsDirty = false;
     }
     return st.tags;
