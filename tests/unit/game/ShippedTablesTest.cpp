@@ -81,10 +81,17 @@ TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
         EXPECT_FALSE(row->Text(10)->empty()) << id;
         EXPECT_FALSE(row->Text(41)->empty()) << id;
     }
-    // Every account's name, every achievement's texts exist in both languages.
+    // Every text the rows name exists in both languages.
     std::vector<std::int32_t> needed;
     for (const auto& [id, account] : tables._AccountTable) needed.insert(needed.end(), {account.NameTID, account.ProfileTID});
     for (const auto& [id, a] : tables._AchevementTable) needed.insert(needed.end(), {a.Name, a.Description});
+    for (const auto& [id, e] : tables._EndingTable) needed.insert(needed.end(), e.EndingText.begin(), e.EndingText.end());
+    for (const auto& [id, d] : tables._DatingAppTable) needed.push_back(d.DescID);
+    for (const auto& [id, week] : tables._TodoListTable) {
+        for (const auto& [trigger, text] : week.FixOption) needed.push_back(text);
+        for (const auto& [trigger, text] : week.RandomOption) needed.push_back(text);
+    }
+    for (const auto& [id, c] : tables._PostContextTable) needed.push_back(c.PostContentTID);
     for (std::int32_t id : needed) {
         for (std::int32_t code : {10, 41}) {
             language = code;
