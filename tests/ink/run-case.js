@@ -5,7 +5,8 @@
 //   run-case.js compile OUTDIR CHAT_BLOCKS SRC.ink...
 //       compile the corpus (and the generated chat story, as OUTDIR/chat.json) with the inkjs
 //       compiler, skipping sources older than their JSON
-//   run-case.js diff CPP STORY SCRIPT        both ink-play programs, identical transcripts
+//   run-case.js diff CPP STORY SCRIPT        both ink-play programs, identical transcripts, and
+//       the same state JSON at the end (same layout and values; key order is free)
 //   run-case.js play CPP STORY SEED STEPS    `play SEED STEPS` then `errors` on both programs
 //   run-case.js roundtrip CPP STORY SCRIPT   the script cut at "//--- state" lines into runs that
 //       hand the state on with --save-state/--load-state; chains that mix the runtimes (and ours
@@ -31,7 +32,10 @@ class Failure extends Error {}
 function run(cmd, args, input) {
   const r = spawnSync(cmd, args, { input: input === undefined ? "" : input, encoding: "utf-8",
     maxBuffer: 1 << 30 });
-  if (r.error) throw new Failure("cannot run " + cmd + ": " + r.error.message);
+  // A program that refuses its arguments may exit before reading its input: EPIPE is no failure.
+  if (r.error && !(r.error.code === "EPIPE" && (r.status !== null || r.signal !== null))) {
+    throw new Failure("cannot run " + cmd + ": " + r.error.message);
+  }
   return { status: r.status, signal: r.signal, stdout: r.stdout, stderr: r.stderr };
 }
 
@@ -100,19 +104,81 @@ function cmdCompile([outDir, chatBlocks, ...sources]) {
   console.log("compiled " + compiled + " stories into " + outDir);
 }
 
+// Parses state JSON keeping apart floats (written with "." or an exponent) and integers.
+function parseState(text, label) {
+  try {
+    return JSON.parse(text.replace(/^\ufeff/, ""), (key, value, context) =>
+      typeof value === "number" && context && /[.eE]/.test(context.source) ? { float: value } : value);
+  } catch (e) {
+    throw new Failure(label + " wrote a state that is not JSON: " + e.message);
+  }
+}
+
+// Differences between two states: same keys, same types, same values; floats agree to 32 bits
+// (inkjs computes in 64). storySeed is compared only when the story seeds its random generator,
+// since otherwise each runtime takes it from the clock.
+function stateDifferences(ref, got, seeded) {
+  const diffs = [];
+  const show = (v) => JSON.stringify(v === undefined ? null : v).slice(0, 100);
+  const walk = (x, y, where) => {
+    if (where === ".storySeed" && !seeded) return;
+    const isFloat = (v) => v !== null && typeof v === "object" && "float" in v && Object.keys(v).length === 1;
+    if (isFloat(x) && isFloat(y)) {
+      if (Math.fround(x.float) !== Math.fround(y.float) && Math.abs(x.float - y.float) > 1e-6 * Math.abs(x.float)) {
+        diffs.push(where + ": float " + x.float + " vs " + y.float);
+      }
+      return;
+    }
+    if (Array.isArray(x) && Array.isArray(y)) {
+      if (x.length !== y.length) diffs.push(where + ": " + x.length + " elements vs " + y.length + ": " + show(x) + " vs " + show(y));
+      else x.forEach((v, i) => walk(v, y[i], where + "[" + i + "]"));
+      return;
+    }
+    if (x && y && typeof x === "object" && typeof y === "object" && !Array.isArray(x) && !Array.isArray(y) &&
+        !isFloat(x) && !isFloat(y)) {
+      for (const k of new Set([...Object.keys(x), ...Object.keys(y)])) {
+        if (!(k in y)) diffs.push(where + "." + k + ": only in inkjs's state: " + show(x[k]));
+        else if (!(k in x)) diffs.push(where + "." + k + ": only in ours: " + show(y[k]));
+        else walk(x[k], y[k], where + "." + k);
+      }
+      return;
+    }
+    if (JSON.stringify(x) !== JSON.stringify(y)) diffs.push(where + ": " + show(x) + " vs " + show(y));
+  };
+  walk(ref, got, "");
+  return diffs;
+}
+
+function requireSameState(story, jsStateFile, oursStateFile, what) {
+  const seeded = fs.readFileSync(story, "utf-8").includes('"srnd"');
+  const diffs = stateDifferences(parseState(fs.readFileSync(jsStateFile, "utf-8"), "inkjs"),
+    parseState(fs.readFileSync(oursStateFile, "utf-8"), "ours"), seeded);
+  if (diffs.length > 0) {
+    throw new Failure(what + ": the state JSON at the end differs (inkjs vs ours), " + diffs.length +
+      " places:\n  " + diffs.slice(0, 30).join("\n  "));
+  }
+}
+
+// Both programs on one script; the transcripts and the final states must agree.
+function playBoth(cpp, story, script, what) {
+  const dir = workDir(what);
+  const jsState = path.join(dir, "inkjs-state.json"), oursState = path.join(dir, "ours-state.json");
+  const js = play("js", cpp, story, script, ["--save-state", jsState]);
+  const ours = play("cpp", cpp, story, script, ["--save-state", oursState]);
+  requireSame("inkjs", js.stdout, "ours", ours.stdout, what);
+  requireSameState(story, jsState, oursState, what);
+  return js;
+}
+
 function cmdDiff([cpp, story, scriptFile]) {
   const script = fs.readFileSync(scriptFile, "utf-8");
-  const js = play("js", cpp, story, script);
-  const ours = play("cpp", cpp, story, script);
-  requireSame("inkjs", js.stdout, "ours", ours.stdout, path.basename(scriptFile));
-  console.log(path.basename(story) + ": " + js.stdout.split("\n").length + " transcript lines identical");
+  const js = playBoth(cpp, story, script, path.basename(scriptFile));
+  console.log(path.basename(story) + ": " + js.stdout.split("\n").length + " transcript lines and the final state identical");
 }
 
 function cmdPlay([cpp, story, seed, steps]) {
   const script = "play " + seed + " " + steps + "\nerrors\n";
-  const js = play("js", cpp, story, script);
-  const ours = play("cpp", cpp, story, script);
-  requireSame("inkjs", js.stdout, "ours", ours.stdout, "play " + seed + " " + steps);
+  const js = playBoth(cpp, story, script, "play " + seed + " " + steps);
   console.log(path.basename(story) + " play " + seed + " " + steps + ": " +
     js.stdout.split("\n").filter((l) => l.startsWith("L ")).length + " lines identical");
 }

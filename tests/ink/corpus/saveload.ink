@@ -31,7 +31,7 @@ Still in the tunnel, {label}, {~rolled one|rolled two|rolled three}.
 === chapter_two ===
 Chapter two, visits {chapter_two}, since {TURNS_SINCE(-> tunnel_with_temps)}.
 ~ ratio = ratio * 3
-~ whole = whole + 1
+~ whole = whole + 1.25
 ~ inventory -= torch
 Ratio {ratio}, whole {whole}, items {inventory}, random {RANDOM(1, 6)}.
 + [Again] -> chapter_two
