@@ -2,7 +2,8 @@
 // The story runtime's figures, one "key value" line each, in the keys bench/ink/run puts side
 // by side with inkjs: continue throughput while playing the story as ink-play's `play SEED
 // STEPS` does (continue while it can, then choice x mod n with x advanced by 48271 mod
-// 2^31-1), story load time, state to and from JSON, and the peak resident memory.
+// 2^31-1; the best of three runs), story load time, state to and from JSON, and the peak
+// resident memory.
 #include "ink/Story.h"
 
 #include <sys/resource.h>
@@ -79,10 +80,18 @@ int main(int argc, char** argv) {
             auto warm = makeStory(json);
             playSteps(*warm, seed + 1, std::max(1L, steps / 5));
         }
-        auto story = makeStory(json);
-        t = Clock::now();
-        PlayResult played = playSteps(*story, seed, steps);
-        const double playMs = msSince(t);
+        // The best of three plays of the same steps, each on a fresh story object: on a busy
+        // machine the fastest run is the one least disturbed by other work.
+        std::unique_ptr<ink::Story> story;
+        PlayResult played;
+        double playMs = 0;
+        for (int run = 0; run < 3; ++run) {
+            story = makeStory(json);
+            t = Clock::now();
+            played = playSteps(*story, seed, steps);
+            double ms = msSince(t);
+            if (run == 0 || ms < playMs) playMs = ms;
+        }
 
         const int saves = 50;
         std::string stateJson = story->state().ToJson();

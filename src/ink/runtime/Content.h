@@ -6,7 +6,9 @@
 #include "ink/runtime/Path.h"
 #include "ink/runtime/Val.h"
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -148,7 +150,15 @@ public:
     int inkVersion = 0;
     int countedContainers = 0;
     uint32_t nextValueId = 0; // identities of literal and stored values
-    std::vector<std::unique_ptr<Node>> nodes;
+    std::vector<const Container*> counted; // by countId
+    std::vector<Node*> nodes; // every node, in file order; they live in the arena below
+
+    Content() = default;
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
+    ~Content() {
+        for (Node* n : nodes) n->~Node();
+    }
 
     // Variable names share one buffer per name, so comparing two of them is a pointer test.
     Str intern(std::string_view name) {
@@ -159,15 +169,31 @@ public:
         return s;
     }
 
+    // Nodes are placed one after another in large blocks: the interpreter walks them in file
+    // order, and a story of a hundred thousand nodes costs a few dozen allocations.
     template <class T, class... A>
     T* make(A&&... a) {
-        auto p = std::make_unique<T>(std::forward<A>(a)...);
-        T* raw = p.get();
-        nodes.push_back(std::move(p));
-        return raw;
+        constexpr size_t align = alignof(T) < alignof(std::max_align_t) ? alignof(std::max_align_t) : alignof(T);
+        size_t offset = (blockUsed_ + align - 1) & ~(align - 1);
+        if (blocks_.empty() || offset + sizeof(T) > kBlockSize) {
+            blocks_.push_back(std::make_unique<std::byte[]>(kBlockSize));
+            offset = 0;
+        }
+        T* p = new (blocks_.back().get() + offset) T(std::forward<A>(a)...);
+        blockUsed_ = offset + sizeof(T);
+        try {
+            nodes.push_back(p);
+        } catch (...) {
+            p->~T();
+            throw;
+        }
+        return p;
     }
 
 private:
+    static constexpr size_t kBlockSize = 64 * 1024;
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    size_t blockUsed_ = 0;
     std::unordered_map<std::string, Str> names_;
 };
 

@@ -4,12 +4,29 @@
 
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 namespace ink::detail {
 
 namespace {
 
 int32_t toInt32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+
+enum class TokenKind { Glue, Void, Control, Native };
+
+// The command words of the format ("ev", "/#", "+", "LIST_COUNT", ...), looked up once each.
+const std::unordered_map<std::string_view, std::pair<TokenKind, int>>& tokens() {
+    static const auto table = [] {
+        std::unordered_map<std::string_view, std::pair<TokenKind, int>> t;
+        for (int i = 0; i < static_cast<int>(Cmd::Count_); ++i) t.emplace(kControlNames[i], std::make_pair(TokenKind::Control, i));
+        for (int i = 0; i < static_cast<int>(Op::Count_); ++i)
+            t.emplace(i == static_cast<int>(Op::Intersect) ? "L^" : kOpNames[i], std::make_pair(TokenKind::Native, i));
+        t.emplace("<>", std::make_pair(TokenKind::Glue, 0));
+        t.emplace("void", std::make_pair(TokenKind::Void, 0));
+        return t;
+    }();
+    return table;
+}
 
 class StoryLoader {
 public:
@@ -61,7 +78,10 @@ public:
                 if (cc->hasName()) cont->named[cc->name] = cc;
             }
         }
-        if (cont->visits || cont->turns) cont->countId = c_.countedContainers++;
+        if (cont->visits || cont->turns) {
+            cont->countId = c_.countedContainers++;
+            c_.counted.push_back(cont);
+        }
         return cont;
     }
 
@@ -95,13 +115,15 @@ public:
             v->value = Val::String(std::string_view("\n"));
             return v;
         }
-        if (s == "<>") return c_.make<Node>(NodeKind::Glue);
-        for (size_t i = 0; i < static_cast<size_t>(Cmd::Count_); ++i)
-            if (s == kControlNames[i]) return c_.make<ControlNode>(static_cast<Cmd>(i));
-        std::string_view opName = s == "L^" ? std::string_view("^") : s;
-        for (size_t i = 0; i < static_cast<size_t>(Op::Count_); ++i)
-            if (opName == kOpNames[i]) return c_.make<NativeNode>(static_cast<Op>(i));
-        if (s == "void") return c_.make<Node>(NodeKind::Void);
+        auto it = tokens().find(s);
+        if (it != tokens().end()) {
+            switch (it->second.first) {
+            case TokenKind::Glue: return c_.make<Node>(NodeKind::Glue);
+            case TokenKind::Void: return c_.make<Node>(NodeKind::Void);
+            case TokenKind::Control: return c_.make<ControlNode>(static_cast<Cmd>(it->second.second));
+            case TokenKind::Native: return c_.make<NativeNode>(static_cast<Op>(it->second.second));
+            }
+        }
         fail(where.empty() ? std::to_string(index) : where + "." + std::to_string(index), "unknown command \"" + std::string(s) + "\"");
     }
 

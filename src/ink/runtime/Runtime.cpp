@@ -868,9 +868,9 @@ bool Runtime::TryFollowDefaultInvisibleChoice() {
 
 void Runtime::ValidateExternalBindings() {
     std::vector<std::string> missing;
-    for (auto& n : content_->nodes) {
+    for (const Node* n : content_->nodes) {
         if (n->kind != NodeKind::Divert) continue;
-        auto* d = static_cast<const DivertNode*>(n.get());
+        auto* d = static_cast<const DivertNode*>(n);
         if (!d->isExternal || externals.count(d->target)) continue;
         if (allowExternalFunctionFallbacks && content_->root->named.count(d->target)) continue;
         if (std::find(missing.begin(), missing.end(), d->target) == missing.end()) missing.push_back(d->target);

@@ -177,6 +177,9 @@ private:
     std::string scratch_;
 
     void newState();
+    // The counted container at a path ("knot.stitch"), -1 when none; the table is made on first use.
+    int countIdOfPath(std::string_view path);
+    std::unordered_map<std::string_view, int> countIdByPath_;
     Flow* makeFlow(const std::string& name);
 };
 

@@ -69,11 +69,7 @@ private:
     void counts(const char* key, const std::vector<int>& table, int absent, const std::vector<std::pair<std::string, int>>& others) {
         w_.key(key);
         w_.objectStart();
-        // Containers in tree order give a stable layout.
-        for (auto& n : rt_.content_->nodes) {
-            if (n->kind != NodeKind::Container) continue;
-            auto* c = static_cast<const Container*>(n.get());
-            if (c->countId < 0) continue;
+        for (const Container* c : rt_.content_->counted) {
             int v = table[static_cast<size_t>(c->countId)];
             if (v == absent) continue;
             w_.key(c->pathString());
@@ -508,9 +504,8 @@ private:
         for (uint32_t i = 0; i < obj.memberCount(); ++i) {
             std::string_view path = obj.keyAt(i);
             int64_t n = integer(obj.valueAt(i), where + "." + std::string(path));
-            SearchResult r = contentAtPath(content_.root, Path::Parse(path));
-            const Container* c = r.approximate ? nullptr : r.container();
-            if (c && c->countId >= 0) table[static_cast<size_t>(c->countId)] = static_cast<int>(n);
+            int id = rt_.countIdOfPath(path);
+            if (id >= 0) table[static_cast<size_t>(id)] = static_cast<int>(n);
             else others.emplace_back(std::string(path), static_cast<int>(n));
         }
     }
@@ -519,6 +514,13 @@ private:
     Content& content_;
     std::vector<std::string> warnings_;
 };
+
+int Runtime::countIdOfPath(std::string_view path) {
+    if (countIdByPath_.empty())
+        for (const Container* c : content_->counted) countIdByPath_.emplace(c->pathString(), c->countId);
+    auto it = countIdByPath_.find(path);
+    return it == countIdByPath_.end() ? -1 : it->second;
+}
 
 std::string Runtime::StateToJson() const { return StateWriter(*this).write(); }
 
