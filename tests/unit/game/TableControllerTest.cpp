@@ -205,6 +205,10 @@ TEST(ResourcesLoader, MissingClipsAndTablesAreLoggedByName) {
     EXPECT_TRUE(log.Contains("CSV not found : Nope"));
     EXPECT_FALSE(ResourcesLoader::LoadAudio("Theme"));
     EXPECT_TRUE(log.Contains("Audio clip not found : Theme"));
+    auto click = ResourcesLoader::LoadAudio("click");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->path, "Audio/click");
+    EXPECT_EQ(click->file.filename(), "Click.wav");
     auto account = ResourcesLoader::LoadCSV("account");
     ASSERT_TRUE(account) << "names are matched without regard to letter case";
     EXPECT_EQ(account->name, "account");
