@@ -53,6 +53,8 @@ TableLoadResult TableController::InitCSV() {
         auto datingProfileRef = ReadTable<DatingProfileRefTableData>("DatingProfileRef");
         auto ending = ReadTable<EndingTableData>("Ending");
         auto achievement = ReadTable<AchievementTableData>("Achievement");
+        engine::Log::Info("End of int bundle csv");
+        auto emoji = ReadEmojiDictionary();
 
         _LocalizationTable = std::move(localization);
         _InkVariableTable = std::move(inkVariable);
@@ -67,40 +69,43 @@ TableLoadResult TableController::InitCSV() {
         _DatingProfileRefTable = std::move(datingProfileRef);
         _EndingTable = std::move(ending);
         _AchevementTable = std::move(achievement);
+        EmojiAndUnicodeDictionary = std::move(emoji);
         ++generation_;
     } catch (const TableError& e) {
         loadError_ = e.what();
         engine::Log::Error(loadError_);
         return {false, loadError_};
     }
-    engine::Log::Info("End of int bundle csv");
-    TableLoadResult emoji = SetEmojiUnicodeTable();
-    loadError_ = emoji.error;
-    return emoji;
+    loadError_.clear();
+    return {};
+}
+
+std::unordered_map<std::string, std::string> TableController::ReadEmojiDictionary() {
+    std::optional<TextAsset> asset = ResourcesLoader::LoadCSV("Emoji");
+    if (!asset) throw TableError("Emoji", "CSV not found : Emoji");
+    // The rows as CSVReader maps them, each with the line it came from, for the message.
+    const CsvGrid grid = CSVReaderBase::SplitCsvGrid(asset->text, asset->name);
+    OrderedMap<std::int32_t, std::pair<EmojiTableData, int>> rows;
+    for (int r = 1; r < grid.Rows() - 1; ++r) {
+        EmojiTableData row;
+        row.LoadTable(grid, r);
+        const std::int32_t id = row.Id;
+        rows.Set(id, {std::move(row), r + 1});
+    }
+    std::unordered_map<std::string, std::string> dictionary;
+    dictionary.reserve(rows.size());
+    for (const auto& [id, entry] : rows) {
+        const auto& [row, line] = entry;
+        if (!dictionary.emplace(row.Emoji, row.PrefabName).second) {
+            throw TableError("Emoji", line, 1, row.Emoji, "emoji already in an earlier row");
+        }
+    }
+    return dictionary;
 }
 
 TableLoadResult TableController::SetEmojiUnicodeTable() {
     try {
-        std::optional<TextAsset> asset = ResourcesLoader::LoadCSV("Emoji");
-        if (!asset) throw TableError("Emoji", "CSV not found : Emoji");
-        // The rows as CSVReader maps them, each with the line it came from, for the message.
-        const CsvGrid grid = CSVReaderBase::SplitCsvGrid(asset->text, asset->name);
-        OrderedMap<std::int32_t, std::pair<EmojiTableData, int>> rows;
-        for (int r = 1; r < grid.Rows() - 1; ++r) {
-            EmojiTableData row;
-            row.LoadTable(grid, r);
-            const std::int32_t id = row.Id;
-            rows.Set(id, {std::move(row), r + 1});
-        }
-        std::unordered_map<std::string, std::string> dictionary;
-        dictionary.reserve(rows.size());
-        for (const auto& [id, entry] : rows) {
-            const auto& [row, line] = entry;
-            if (!dictionary.emplace(row.Emoji, row.PrefabName).second) {
-                throw TableError("Emoji", line, 1, row.Emoji, "emoji already in an earlier row");
-            }
-        }
-        EmojiAndUnicodeDictionary = std::move(dictionary);
+        EmojiAndUnicodeDictionary = ReadEmojiDictionary();
     } catch (const TableError& e) {
         engine::Log::Error(e.what());
         return {false, e.what()};

@@ -64,9 +64,8 @@ public:
         "Trigger",      "TodoList",     "TodoListRef",      "DatingApp", "DatingAppRef",
         "DatingProfileRef", "Ending",   "Achievement",      "Emoji"};
 
-    // (Re)loads every table. On an error the tables of the previous load stay as they were (the
-    // Emoji table is read last: when only it fails, the other tables are already replaced); the
-    // error is logged and returned.
+    // (Re)loads every table, the Emoji table last. On an error the tables of the previous load
+    // stay as they were, all of them; the error is logged and returned.
     TableLoadResult InitCSV();
     // The error of the last InitCSV, empty when it succeeded.
     const std::string& loadError() const { return loadError_; }
@@ -100,6 +99,9 @@ public:
     void SetLanguageSource(std::function<std::int32_t()> source) { languageSource_ = std::move(source); }
 
 private:
+    // The "Emoji" table as the emoji -> picture name map; throws TableError.
+    static std::unordered_map<std::string, std::string> ReadEmojiDictionary();
+
     std::string loadError_;
     std::uint64_t generation_ = 0;
     std::function<std::int32_t()> languageSource_;

@@ -191,11 +191,19 @@ TEST_F(BrokenTablesTest, AMalformedTableKeepsThePreviousLoadWhole) {
 }
 
 TEST_F(BrokenTablesTest, TheSameEmojiTwiceIsAnError) {
-    Replace("Emoji", "Id,Emoji,PrefabName,CodePoints\r\n1,😂,A,1F602\r\n2,🦐,B,1F990\r\n3,😂,C,1F602\r\n");
     TestEngine run(root);
-    TableLoadResult result = run.tables().InitCSV();
+    TableController& tables = run.tables();
+    ASSERT_TRUE(tables.InitCSV());
+    const auto generation = tables.generation();
+    Replace("Emoji", "Id,Emoji,PrefabName,CodePoints\r\n1,😂,A,1F602\r\n2,🦐,B,1F990\r\n3,😂,C,1F602\r\n");
+    run.engine().resources().Rescan();
+    TableLoadResult result = tables.InitCSV();
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, "Table \"Emoji\", line 4, column 1: emoji already in an earlier row: \"😂\"");
+    EXPECT_EQ(tables.generation(), generation) << "the Emoji table is part of the load";
+    EXPECT_EQ(tables.EmojiAndUnicodeDictionary.at("😂"), "FaceWithTearsOfJoy");
+    EXPECT_FALSE(tables.SetEmojiUnicodeTable());
+    EXPECT_EQ(tables.EmojiAndUnicodeDictionary.size(), 2u);
 }
 
 TEST(ResourcesLoader, MissingClipsAndTablesAreLoggedByName) {
