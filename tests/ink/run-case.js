@@ -2,9 +2,9 @@
 "use strict";
 // Driver of the story tests (run by CTest, see CMakeLists.txt beside this file).
 //
-//   run-case.js compile OUTDIR CHAT_BLOCKS SRC.ink...
-//       compile the corpus (and the generated chat story, as OUTDIR/chat.json) with the inkjs
-//       compiler, skipping sources older than their JSON
+//   run-case.js compile OUTDIR CHAT_BLOCKS RANDOM_STORIES SRC.ink...
+//       compile the corpus, the generated chat story (OUTDIR/chat.json) and the random stories
+//       (OUTDIR/random-1.json ...) with the inkjs compiler, skipping what is up to date
 //   run-case.js diff CPP STORY SCRIPT        both ink-play programs, identical transcripts, and
 //       the same state JSON at the end (same layout and values; key order is free)
 //   run-case.js play CPP STORY SEED STEPS    `play SEED STEPS` then `errors` on both programs
@@ -84,24 +84,33 @@ function requireSame(refLabel, ref, label, got, what) {
   }
 }
 
-function cmdCompile([outDir, chatBlocks, ...sources]) {
+function cmdCompile([outDir, chatBlocks, randomStories, ...sources]) {
   const { compileInkFile } = require(path.join(inkJsDir, "lib", "compile"));
   fs.mkdirSync(outDir, { recursive: true });
-  const chatInk = path.join(outDir, "chat.ink");
-  const generator = path.join(__dirname, "gen", "chat-story.js");
-  const generated = run(process.execPath, [generator, chatInk, chatBlocks]);
-  if (generated.status !== 0) throw new Failure("chat story generator failed:\n" + generated.stderr);
+  const generate = (generator, ink, arg) => {
+    const r = run(process.execPath, [path.join(__dirname, "gen", generator), ink, String(arg)]);
+    if (r.status !== 0) throw new Failure(generator + " failed:\n" + r.stderr);
+    return ink;
+  };
+  // Generated sources are written anew each time; their JSON only when the source changed.
+  const generated = [generate("chat-story.js", path.join(outDir, "chat.ink"), chatBlocks)];
+  for (let i = 1; i <= Number(randomStories); i++) {
+    generated.push(generate("random-story.js", path.join(outDir, "random-" + i + ".ink"), i));
+  }
+  const generator = (src) => path.join(__dirname, "gen", path.basename(src).startsWith("chat") ? "chat-story.js" : "random-story.js");
   let compiled = 0;
-  for (const src of [...sources, chatInk]) {
+  for (const src of [...sources, ...generated]) {
     const out = path.join(outDir, path.basename(src, ".ink") + ".json");
-    if (fs.existsSync(out) && fs.statSync(out).mtimeMs >= fs.statSync(src).mtimeMs &&
-        fs.readFileSync(out, "utf-8").length > 0 && src !== chatInk) continue;
-    const { json } = compileInkFile(src);
-    if (src === chatInk && fs.existsSync(out) && fs.readFileSync(out, "utf-8") === json) continue;
-    fs.writeFileSync(out, json);
+    const isGenerated = generated.includes(src);
+    const newestInput = isGenerated ? fs.statSync(generator(src)).mtimeMs : fs.statSync(src).mtimeMs;
+    const libTime = Math.max(...["package-lock.json", "lib/compile.js", "lib/runtime-setup.js"]
+      .map((f) => fs.statSync(path.join(inkJsDir, f)).mtimeMs));
+    if (fs.existsSync(out) && fs.statSync(out).mtimeMs >= Math.max(newestInput, libTime) &&
+        fs.statSync(out).size > 0) continue;
+    fs.writeFileSync(out, compileInkFile(src).json);
     compiled++;
   }
-  console.log("compiled " + compiled + " stories into " + outDir);
+  console.log("compiled " + compiled + " stories into " + outDir + " (the others were up to date)");
 }
 
 // Parses state JSON keeping apart floats (written with "." or an exponent) and integers.
