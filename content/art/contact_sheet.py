@@ -10,25 +10,28 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
-SECTIONS = [  # (title, folders, cell width, cell height)
-    ("Screens", ["UI/Main/Wallpaper.png", "UI/Loading/Background.png"], 300, 533),
-    ("Home", ["UI/Main"], 150, 150),
-    ("Chat", ["UI/Message", "UI/MessageList"], 150, 150),
-    ("Common", ["UI/Common"], 150, 150),
-    ("Avatars (AvatarIcon)", ["AvatarIcon"], 120, 120),
-    ("Post pictures (Post)", ["Post"], 240, 180),
-    ("Chat pictures and stickers (MessageImage)", ["MessageImage"], 200, 160),
-    ("Emoji", ["Emoji"], 80, 80),
+SECTIONS = [  # (title, folders, cell width, cell height, dark checkerboard for white pieces)
+    ("Screens", ["UI/Main/Wallpaper.png", "UI/Loading/Background.png",
+                 "UI/Message/ChatBackground.png"], 300, 533, False),
+    ("Home (UI/Main)", ["UI/Main"], 150, 150, True),
+    ("Chat (UI/Message, UI/MessageList)", ["UI/Message", "UI/MessageList"], 150, 150, True),
+    ("Common (UI/Common)", ["UI/Common"], 150, 150, True),
+    ("Avatars (AvatarIcon)", ["AvatarIcon"], 120, 120, False),
+    ("Post pictures (Post)", ["Post"], 240, 180, False),
+    ("Chat pictures and stickers (MessageImage)", ["MessageImage"], 200, 160, False),
+    ("Emoji", ["Emoji"], 80, 80, False),
 ]
+FULL_SCREEN = ("Wallpaper.png", "Background.png", "ChatBackground.png")
 WIDTH = 1600
 MARGIN = 24
 LABEL = 26
 
 
-def checker(width, height):
-    tile = Image.new("RGB", (16, 16), (236, 238, 242))
-    ImageDraw.Draw(tile).rectangle((0, 0, 7, 7), fill=(222, 225, 231))
-    ImageDraw.Draw(tile).rectangle((8, 8, 15, 15), fill=(222, 225, 231))
+def checker(width, height, dark):
+    light, shade = ((132, 142, 160), (120, 130, 148)) if dark else ((236, 238, 242), (222, 225, 231))
+    tile = Image.new("RGB", (16, 16), light)
+    ImageDraw.Draw(tile).rectangle((0, 0, 7, 7), fill=shade)
+    ImageDraw.Draw(tile).rectangle((8, 8, 15, 15), fill=shade)
     board = Image.new("RGB", (width, height))
     for x in range(0, width, 16):
         for y in range(0, height, 16):
@@ -41,8 +44,7 @@ def pictures(res, entries):
     for entry in entries:
         path = res / entry
         if path.is_dir():
-            found += sorted(p for p in path.glob("*.png") if "Wallpaper" not in p.name
-                            and not (entry == "UI/Loading" and p.name == "Background.png"))
+            found += sorted(p for p in path.glob("*.png") if p.name not in FULL_SCREEN)
         elif path.exists():
             found.append(path)
     return found
@@ -56,23 +58,23 @@ def main():
     sample_font = ImageFont.truetype(str(res / "Fonts" / "NotoSansCJKtc-Regular-Subset.otf"), 30)
     sample_bold = ImageFont.truetype(str(res / "Fonts" / "NotoSansCJKtc-Bold-Subset.otf"), 30)
     layout, y = [], MARGIN
-    for title, entries, cw, ch in SECTIONS:
+    for title, entries, cw, ch, dark in SECTIONS:
         files = pictures(res, entries)
         if not files:
             continue
         per_row = max(1, (WIDTH - 2 * MARGIN) // (cw + 12))
         rows = (len(files) + per_row - 1) // per_row
-        layout.append((title, files, cw, ch, per_row, y))
+        layout.append((title, files, cw, ch, dark, per_row, y))
         y += 44 + rows * (ch + LABEL + 12) + 12
     y += 130
     sheet = Image.new("RGB", (WIDTH, y), (250, 250, 252))
     draw = ImageDraw.Draw(sheet)
-    for title, files, cw, ch, per_row, top in layout:
+    for title, files, cw, ch, dark, per_row, top in layout:
         draw.text((MARGIN, top), title, font=title_font, fill=(40, 44, 56))
         for i, path in enumerate(files):
             x = MARGIN + (i % per_row) * (cw + 12)
             cy = top + 44 + (i // per_row) * (ch + LABEL + 12)
-            sheet.paste(checker(cw, ch), (x, cy))
+            sheet.paste(checker(cw, ch, dark), (x, cy))
             with Image.open(path) as im:
                 im = im.convert("RGBA")
                 scale = min(cw / im.width, ch / im.height, 1.0)
@@ -86,7 +88,7 @@ def main():
     draw.text((MARGIN, base), "Fonts: Noto Sans CJK TC subsets", font=title_font, fill=(40, 44, 56))
     draw.text((MARGIN, base + 40), "Regular: 你說明天。三次了。 「半糖少冰」 ，！？…… You said tomorrow.",
               font=sample_font, fill=(40, 44, 56))
-    draw.text((MARGIN, base + 78), "Bold: 相親相愛一家人 🌸 Loving Family Forever — 2 A.M. Chemistry",
+    draw.text((MARGIN, base + 78), "Bold: 相親相愛一家人 Loving Family Forever — 2 A.M. Chemistry 月井藥局",
               font=sample_bold, fill=(40, 44, 56))
     out = pathlib.Path(sys.argv[2])
     out.parent.mkdir(parents=True, exist_ok=True)
