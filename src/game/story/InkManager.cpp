@@ -165,11 +165,19 @@ void InkManager::SelectFlow(const std::string& flowName) {
     }
 }
 
-void InkManager::ContinueLine(std::string& text, std::vector<std::string>& tags) {
-    text = std::string(TrimWhiteSpace(story->Continue()));
+std::string InkManager::ContinueIn(const std::string& flowName) {
+    std::string text(TrimWhiteSpace(story->Continue()));
+    // Observers called inside the continue step may have run other flows (divert flows, a released
+    // waiting line filed into its room); the line just continued is read in its own flow.
+    SelectFlow(flowName);
+    return text;
+}
+
+void InkManager::ContinueLine(const std::string& flowName, std::string& text, std::vector<std::string>& tags) {
+    text = ContinueIn(flowName);
     tags = story->currentTags();
     if (IsStartLine(text) && story->canContinue()) {
-        text = std::string(TrimWhiteSpace(story->Continue()));
+        text = ContinueIn(flowName);
         tags = story->currentTags();
     }
 }
@@ -183,7 +191,7 @@ std::vector<MessageNodePtr> InkManager::ContinueFlow(const std::string& flowName
             if (story->canContinue()) {
                 std::string text;
                 std::vector<std::string> tags;
-                ContinueLine(text, tags);
+                ContinueLine(flowName, text, tags);
                 // A line whose tags break the protocol is skipped while the flow can go on; one
                 // that cannot be skipped (the flow stops there) is kept as an empty line.
                 for (std::string problem = CheckLineTags(tags); !problem.empty(); problem = CheckLineTags(tags)) {
@@ -191,7 +199,7 @@ std::vector<MessageNodePtr> InkManager::ContinueFlow(const std::string& flowName
                     engine::Log::Error(fmt::format("InkManager Error: {}: line \"{}\" {}; {}", Place(flowName), text,
                                                    problem, skip ? "line skipped" : "shown as nothing"));
                     if (!skip) break;
-                    text = std::string(TrimWhiteSpace(story->Continue()));
+                    text = ContinueIn(flowName);
                     tags = story->currentTags();
                 }
                 node = ParseTags(tags);
@@ -273,7 +281,7 @@ void InkManager::SelectChoice(std::int32_t indexOfChoice, const std::string& flo
             return;
         }
         story->ChooseChoiceIndex(indexOfChoice);
-        if (story->canContinue()) story->Continue();  // the runtime's echo of the chosen choice
+        if (story->canContinue()) ContinueIn(flowName);  // the runtime's echo of the chosen choice
     } catch (const std::exception& e) {
         LogStoryError(Place(flowName), e);
     }

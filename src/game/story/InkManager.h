@@ -98,8 +98,10 @@ public:
 
 private:
     void SelectFlow(const std::string& flowName);
+    // Continues one line of the flow and gives its trimmed text, the runtime back in that flow.
+    std::string ContinueIn(const std::string& flowName);
     // Continue one line and read its trimmed text, dropping an opening empty or "start" line.
-    void ContinueLine(std::string& text, std::vector<std::string>& tags);
+    void ContinueLine(const std::string& flowName, std::string& text, std::vector<std::string>& tags);
     std::vector<MessageNodePtr> BuildChoices(const std::string& flowName, bool stopAtUntagged);
     // Applies a line's tag 5 to `node`: observers, a wait list, WaitForFlow.
     void ApplyWaitCondition(const MessageNodePtr& node, const std::vector<std::string>& tags);
