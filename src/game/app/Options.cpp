@@ -18,6 +18,7 @@ std::string OptionsHelp() {
            "  --shot FILE         write the last frame as PNG\n"
            "  --script FILE       play a script of steps (headless; see docs/play-script.md)\n"
            "  --shots DIR         folder for the script's shots\n"
+           "  --show TEMPLATE     show the screen template UIComponent/TEMPLATE on the canvas (a preview)\n"
            "  --data DIR          the data folder (preferences, log, analytics)\n"
            "  --resources DIR     the resource root (default: the shipped resources)\n"
            "  --lang CODE         system language: 10 English, 41 Traditional Chinese, or the platform's number\n"
@@ -50,6 +51,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--shots") {
             if (!value(v)) return "--shots needs a folder";
             out.shotsDir = v;
+        } else if (a == "--show") {
+            if (!value(v)) return "--show needs a template name";
+            out.show = v;
         } else if (a == "--data") {
             if (!value(v)) return "--data needs a folder";
             out.dataDir = v;

@@ -14,6 +14,7 @@ struct Options {
     std::filesystem::path shot;            // write the last frame here as PNG
     std::filesystem::path script;          // play script for headless runs
     std::filesystem::path shotsDir;        // where the script's shots go
+    std::string show;                      // a screen template to show on the canvas (a preview)
     std::filesystem::path dataDir;         // the user's data folder (default: the platform's)
     std::filesystem::path resourceRoot;    // the shipped resources
     std::optional<std::int32_t> language;  // overrides the system language

@@ -1,10 +1,14 @@
 // velmora: the game. Opens a window (or runs headless), starts the engine and runs frames.
 #include "engine/analytics/Analytics.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdl/Display.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PlayScript.h"
+#include "engine/ui/UiSystem.h"
 #include "game/app/Options.h"
 
 #include <SDL.h>
@@ -50,6 +54,8 @@ int Run(const game::Options& options) {
     if (options.language) platform->SetLanguage(*options.language);
     platform->SetDisplaySize(display.pixelWidth(), display.pixelHeight());
 
+    // Declared before the engine, so the sound sources of the scene go before their backend.
+    std::unique_ptr<engine::audio::AudioBackend> audio;
     engine::Engine engine({.resourceRoot = options.resourceRoot.empty() ? VELMORA_DEFAULT_RESOURCES : options.resourceRoot,
                            .dataDir = dataDir,
                            .seed = seed,
@@ -57,17 +63,59 @@ int Run(const game::Options& options) {
                           std::move(platform));
     engine.time().targetFrameRate = 90;
 
+    // Sound: the mixer in a window, the null backend (which keeps clip time) headless or without a device.
+    audio = std::make_unique<engine::audio::NullAudioBackend>(engine.time());
+    if (!options.headless) {
+        auto mixer = std::make_unique<engine::audio::MixerAudioBackend>();
+        std::string error;
+        if (mixer->Open(&error)) {
+            audio = std::move(mixer);
+        } else {
+            engine::Log::Warning("No audio device (" + error + "): sound is off");
+        }
+    }
+
+    // The UI: one canvas for the screens, fitted to the display.
+    engine::ui::UiSystem ui(engine.resources(), {.renderer = display.renderer(), .language = engine.platform().Language(), .audio = audio.get()});
+    auto fitScreen = [&] {
+        int ww = 0, wh = 0;
+        if (display.window()) SDL_GetWindowSize(display.window(), &ww, &wh);
+        ui.SetScreenSize(display.pixelWidth(), display.pixelHeight(), ww, wh);
+        engine.platform().SetDisplaySize(display.pixelWidth(), display.pixelHeight());
+    };
+    fitScreen();
+    engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
+    canvas.matchWidthOrHeight = engine::ui::Canvas::FittedMatch(float(display.pixelWidth()), float(display.pixelHeight()), 0.0f);
+    if (!options.show.empty() && !ui.templates().Instantiate(options.show, canvas.gameObject())) return 1;
+
+    std::unique_ptr<engine::ui::PlayScriptRunner> runner;
+    if (!options.script.empty()) {
+        engine::ui::PlayScriptRunner::Hooks hooks;
+        hooks.shot = [&](const std::filesystem::path& file) -> std::optional<std::string> {
+            std::string error;
+            if (display.SavePng(file, &error)) return std::nullopt;
+            return "cannot write " + file.string() + ": " + error;
+        };
+        runner = std::make_unique<engine::ui::PlayScriptRunner>(engine::ui::PlayScript::Load(options.script), ui, engine.scene(),
+                                                                engine.time(), std::move(hooks), options.shotsDir);
+    }
+
+    bool shotFailed = false;
     engine.AddInputHook([&] {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) engine.platform().Quit();
-            if (event.type == SDL_KEYDOWN && !event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-                engine.input().PressKey(engine::KeyCode::Escape);
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitScreen();
+            ui.HandleEvent(event);
         }
+        if (runner) runner->BeginFrame();  // queues the script's taps before the UI dispatches input
+        ui.InputStep(engine.scene());
     });
-    bool shotFailed = false;
+    engine.AddLayoutHook([&] { ui.LayoutStep(engine.scene()); });
     engine.AddRenderHook([&] {
         display.Clear({0x1b, 0x1d, 0x2a, 0xff});
+        ui.RenderStep(engine.scene());
+        if (runner) runner->AfterRender();  // the script's shot, before presenting
         const bool last = options.frames >= 0 && engine.time().frameCount == options.frames;
         if (last && !options.shot.empty()) {
             std::string error;
@@ -80,7 +128,8 @@ int Run(const game::Options& options) {
     });
 
     engine::Log::Info("Velmora started (" + std::string(options.headless ? "headless" : "window") + ")");
-    engine.Run(options.frames);
+    engine.Run(options.frames, [&] { return !runner || !runner->finished(); });
+    if (runner && runner->failed()) shotFailed = true;
     engine.prefs().Flush();
     return shotFailed ? 1 : 0;
 }
@@ -99,6 +148,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(options);
+    } catch (const engine::ui::PlayScriptError& e) {
+        engine::Log::Error(e.what());
+        return 1;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("velmora: ") + e.what());
         return 1;

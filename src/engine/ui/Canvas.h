@@ -1,0 +1,47 @@
+#pragma once
+// The canvas: the root of a UI tree, and its scaler. The canvas is laid out in reference units
+// (1080 x 1920 for a portrait phone) scaled to the screen: the scale blends between matching the
+// reference width (match 0) and the reference height (match 1) on a logarithmic scale, so the
+// canvas keeps the reference size along the matched side and grows or shrinks along the other.
+#include "engine/core/Component.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine::ui {
+
+class UiSystem;
+
+class Canvas : public Component {
+public:
+    explicit Canvas(UiSystem* system = nullptr) : system_(system) {}
+
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.0f;
+    int sortingOrder = 0;  // canvases draw in this order (then in tree order)
+
+    UiSystem* system() const { return system_; }
+    void SetSystem(UiSystem* system) { system_ = system; }
+
+    // The screen (drawing area) in pixels; the system sets it every frame.
+    void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+    Vec2 screenSize() const { return screen_; }
+    // Pixels per canvas unit.
+    float scaleFactor() const;
+    // The canvas size in canvas units.
+    Vec2 size() const;
+    // Converts between canvas units (y up from the bottom) and screen pixels (y down from the top).
+    Vec2 ScreenToCanvas(Vec2 pixel) const;
+    Vec2 CanvasToScreen(Vec2 point) const;
+
+    // The screen fitting rule of the game's screen registry: a display that is less than 1.6
+    // times as tall as it is wide gets the 0.7 blend; otherwise the template's value stays.
+    static float FittedMatch(float displayWidth, float displayHeight, float templateMatch);
+
+    // The canvas on `object` or on its nearest ancestor that has one.
+    static Canvas* Of(const Object& object);
+
+private:
+    UiSystem* system_;
+    Vec2 screen_{1080, 1920};
+};
+
+}  // namespace engine::ui

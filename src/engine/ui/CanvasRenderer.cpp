@@ -1,0 +1,48 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawContext.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+namespace {
+
+void DrawTree(Object& o, const RectInfo& info, DrawContext& ctx) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    const float alphaBefore = ctx.groupAlpha;
+    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) ctx.groupAlpha *= g->alpha;
+    if (ctx.groupAlpha > 0.001f) {
+        for (std::size_t i = 0; i < o.componentCount(); ++i) {
+            auto* g = dynamic_cast<Graphic*>(o.component(i));
+            if (g && g->isActiveAndEnabled()) g->Draw(ctx, info);
+        }
+        const bool mask = o.GetComponent<RectMask>() != nullptr;
+        if (mask) ctx.PushClip(info.world);
+        if (!mask || ctx.clips.back().w > 0) {
+            for (std::size_t i = 0; i < o.childCount(); ++i) {
+                Object* c = o.child(i);
+                if (!c->activeSelf()) continue;
+                DrawTree(*c, ChildRect(c->rect(), info), ctx);
+            }
+        }
+        if (mask) ctx.PopClip();
+    }
+    ctx.groupAlpha = alphaBefore;
+}
+
+}  // namespace
+
+void RenderCanvas(Canvas& canvas, DrawContext& ctx) {
+    ctx.scale = canvas.scaleFactor();
+    ctx.screenHeight = canvas.screenSize().y;
+    ctx.groupAlpha = 1;
+    RectInfo info;
+    info.local = {0, 0, canvas.size().x, canvas.size().y};
+    info.world = info.local;
+    DrawTree(canvas.gameObject(), info, ctx);
+}
+
+}  // namespace engine::ui

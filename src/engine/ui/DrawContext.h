@@ -1,0 +1,38 @@
+#pragma once
+// What a graphic draws with: the renderer, the canvas-to-pixel mapping, the current clip, the
+// alpha of the groups above it and the texture cache.
+#include "engine/ui/Geometry.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine::ui {
+
+class TextureCache;
+class FontLibrary;
+
+struct DrawContext {
+    SDL_Renderer* renderer = nullptr;
+    TextureCache* textures = nullptr;
+    FontLibrary* fonts = nullptr;
+    float scale = 1;            // pixels per canvas unit
+    float screenHeight = 0;     // pixels
+    float groupAlpha = 1;       // product of the canvas groups above
+    std::vector<SDL_Rect> clips;  // pixel clip rectangles, innermost last
+
+    // A canvas rectangle as a pixel rectangle (y down).
+    SDL_FRect ToPixels(const Rect& r) const {
+        return {r.x * scale, screenHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
+    }
+    bool Visible(const SDL_FRect& r) const {
+        if (r.w <= 0 || r.h <= 0) return false;
+        if (clips.empty()) return true;
+        const SDL_Rect& c = clips.back();
+        return r.x < c.x + c.w && r.x + r.w > c.x && r.y < c.y + c.h && r.y + r.h > c.y;
+    }
+    void PushClip(const Rect& canvasRect);
+    void PopClip();
+};
+
+}  // namespace engine::ui

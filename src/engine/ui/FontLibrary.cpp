@@ -1,0 +1,218 @@
+#include "engine/ui/FontLibrary.h"
+
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine::ui {
+
+namespace {
+
+struct FcPatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using FcPatternPtr = std::unique_ptr<FcPattern, FcPatternDeleter>;
+
+FcConfig* Fontconfig() {
+    static bool started = FcInit();
+    return started ? FcConfigGetCurrent() : nullptr;
+}
+
+// The file and face index of a matched pattern.
+bool MatchedFile(FcPattern* match, std::string& file, int& index, std::string& family) {
+    FcChar8* f = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &f) != FcResultMatch) return false;
+    file = reinterpret_cast<const char*>(f);
+    index = 0;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    FcChar8* fam = nullptr;
+    family = FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch ? reinterpret_cast<const char*>(fam) : file;
+    return true;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(const Resources& resources, std::int32_t language) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    std::vector<std::string> shipped;
+    for (const auto& path : resources.List("Fonts")) {
+        const std::string key = Resources::Key(path);
+        if (key.ends_with(".ttf") || key.ends_with(".otf") || key.ends_with(".ttc")) shipped.push_back(path);
+    }
+    std::sort(shipped.begin(), shipped.end());
+    for (const auto& path : shipped) AddFace((resources.Root() / path).string(), 0, path);
+    const bool traditional = language == 41 || language == 6;
+    AddFromFontconfig(traditional ? "Noto Sans CJK TC:lang=zh-tw" : "Noto Sans CJK TC:lang=en");
+    AddFromFontconfig("Noto Color Emoji");
+    if (faces_.empty()) Log::Error("No font found: neither resources/Fonts nor fontconfig offers one");
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [_, f] : open_) {
+        if (f) TTF_CloseFont(f);
+    }
+    if (ttfStarted_) TTF_Quit();
+}
+
+void FontLibrary::AddFace(const std::string& file, long index, const std::string& name) {
+    for (const auto& f : faces_) {
+        if (f.file == file && f.index == index) return;
+    }
+    FontFace face{file, index, name, false, 0};
+    TTF_Font* small = TTF_OpenFontIndex(file.c_str(), 12, index);
+    TTF_Font* large = TTF_OpenFontIndex(file.c_str(), 48, index);
+    if (!small || !large) {
+        Log::Warning("Cannot open the font " + name + " (" + file + "): " + TTF_GetError());
+        if (small) TTF_CloseFont(small);
+        if (large) TTF_CloseFont(large);
+        return;
+    }
+    // A face whose height does not follow the size asked for has one bitmap strike.
+    if (TTF_FontHeight(small) == TTF_FontHeight(large)) {
+        face.bitmap = true;
+        face.bitmapHeight = TTF_FontHeight(large);
+    }
+    TTF_CloseFont(small);
+    TTF_CloseFont(large);
+    faces_.push_back(std::move(face));
+    byCodePoint_[0].clear();
+    byCodePoint_[1].clear();
+}
+
+bool FontLibrary::AddFromFontconfig(const std::string& pattern) {
+    FcConfig* config = Fontconfig();
+    if (!config) return false;
+    FcPatternPtr pat(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
+    if (!pat) return false;
+    FcConfigSubstitute(config, pat.get(), FcMatchPattern);
+    FcDefaultSubstitute(pat.get());
+    FcResult result;
+    FcPatternPtr match(FcFontMatch(config, pat.get(), &result));
+    if (!match) return false;
+    std::string file, family;
+    int index = 0;
+    if (!MatchedFile(match.get(), file, index, family)) return false;
+    AddFace(file, index, family);
+    return true;
+}
+
+int FontLibrary::AddFallbackFor(char32_t cp) {
+    FcConfig* config = Fontconfig();
+    if (!config) return -1;
+    FcPatternPtr pat(FcPatternCreate());
+    FcCharSet* set = FcCharSetCreate();
+    FcCharSetAddChar(set, cp);
+    FcPatternAddCharSet(pat.get(), FC_CHARSET, set);
+    FcCharSetDestroy(set);
+    FcConfigSubstitute(config, pat.get(), FcMatchPattern);
+    FcDefaultSubstitute(pat.get());
+    FcResult result;
+    FcPatternPtr match(FcFontMatch(config, pat.get(), &result));
+    if (!match) return -1;
+    FcCharSet* has = nullptr;
+    if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, cp)) return -1;
+    std::string file, family;
+    int index = 0;
+    if (!MatchedFile(match.get(), file, index, family)) return -1;
+    const std::size_t before = faces_.size();
+    AddFace(file, index, family);
+    return faces_.size() > before ? static_cast<int>(faces_.size() - 1) : -1;
+}
+
+TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold) {
+    if (face < 0 || face >= static_cast<int>(faces_.size())) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    const FontFace& f = faces_[static_cast<std::size_t>(face)];
+    if (f.bitmap) {
+        pixelSize = 109;  // every size gives the one strike
+        bold = false;
+    }
+    auto key = std::make_tuple(face, pixelSize, bold);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
+    if (!font) {
+        Log::Warning("Cannot open the font " + f.name + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    } else if (bold) {
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    }
+    open_[key] = font;
+    return font;
+}
+
+float FontLibrary::BitmapScale(int face, int pixelSize) {
+    if (face < 0 || face >= static_cast<int>(faces_.size())) return 1;
+    const FontFace& f = faces_[static_cast<std::size_t>(face)];
+    if (!f.bitmap || f.bitmapHeight <= 0) return 1;
+    // An emoji is as tall as the text's line box.
+    return static_cast<float>(LineSkip(pixelSize)) / static_cast<float>(f.bitmapHeight);
+}
+
+int FontLibrary::FaceFor(char32_t cp, bool preferColor) {
+    auto& cache = byCodePoint_[preferColor ? 1 : 0];
+    if (auto it = cache.find(cp); it != cache.end()) return it->second;
+    int found = -1;
+    if (preferColor) {
+        for (std::size_t i = 0; i < faces_.size() && found < 0; ++i) {
+            if (!faces_[i].bitmap) continue;
+            if (TTF_Font* f = Font(static_cast<int>(i), 24, false); f && TTF_GlyphIsProvided32(f, cp)) found = static_cast<int>(i);
+        }
+    }
+    for (std::size_t i = 0; i < faces_.size() && found < 0; ++i) {
+        if (TTF_Font* f = Font(static_cast<int>(i), 24, false); f && TTF_GlyphIsProvided32(f, cp)) found = static_cast<int>(i);
+    }
+    if (found < 0 && cp > 0x20) {
+        found = AddFallbackFor(cp);
+        if (found < 0 && std::find(missing_.begin(), missing_.end(), cp) == missing_.end()) {
+            missing_.push_back(cp);
+            Log::Warning("No font has the character U+" + [&] {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(cp));
+                return std::string(buf);
+            }());
+        }
+    }
+    if (found < 0) found = 0;
+    cache[cp] = found;
+    return found;
+}
+
+int FontLibrary::Ascent(int pixelSize) {
+    TTF_Font* f = Font(0, pixelSize, false);
+    return f ? TTF_FontAscent(f) : pixelSize;
+}
+
+int FontLibrary::Descent(int pixelSize) {
+    TTF_Font* f = Font(0, pixelSize, false);
+    return f ? TTF_FontDescent(f) : 0;
+}
+
+int FontLibrary::LineSkip(int pixelSize) {
+    TTF_Font* f = Font(0, pixelSize, false);
+    return f ? TTF_FontLineSkip(f) : pixelSize;
+}
+
+std::pair<int, int> FontLibrary::Measure(int face, int pixelSize, bool bold, const std::string& utf8) {
+    auto key = std::make_tuple(face, pixelSize, bold, utf8);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    std::pair<int, int> size{0, 0};
+    if (TTF_Font* f = Font(face, pixelSize, bold)) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0) size = {w, h};
+        const float k = BitmapScale(face, pixelSize);
+        if (k != 1) size = {static_cast<int>(std::lround(size.first * k)), static_cast<int>(std::lround(size.second * k))};
+    }
+    if (measured_.size() > 20000) measured_.clear();
+    measured_.emplace(std::move(key), size);
+    return size;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,72 @@
+#pragma once
+// The fonts text is drawn with, and the choice of font per code point. Faces are tried in order:
+// the fonts shipped under resources/Fonts (by file name), then the system's Noto Sans CJK in the
+// face of the language (Traditional Chinese for language 41) and Noto Color Emoji found through
+// fontconfig, then whatever font fontconfig offers for a code point none of them has. A face is
+// opened once per pixel size and weight. Colour emoji faces have a single bitmap strike whatever
+// size is asked; their glyphs are measured and drawn scaled (bitmapScale).
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Resources;
+}
+
+namespace engine::ui {
+
+struct FontFace {
+    std::string file;
+    long index = 0;        // face index inside a collection (.ttc)
+    std::string name;      // for messages
+    bool bitmap = false;   // a fixed-size bitmap font (colour emoji)
+    int bitmapHeight = 0;  // its line height in pixels at its one strike
+};
+
+class FontLibrary {
+public:
+    FontLibrary(const Resources& resources, std::int32_t language);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    bool ok() const { return !faces_.empty(); }
+    std::size_t faceCount() const { return faces_.size(); }
+    const FontFace& face(int index) const { return faces_[static_cast<std::size_t>(index)]; }
+
+    // The face that draws `cp` (0, the first face, when none has it). `preferColor` picks a colour
+    // emoji face first when one has the code point.
+    int FaceFor(char32_t cp, bool preferColor = false);
+    // The face opened at a pixel size, bold or not; null when it cannot be opened.
+    TTF_Font* Font(int face, int pixelSize, bool bold);
+    // Scale from a face's drawn pixels to the wanted pixel size (1 for scalable faces).
+    float BitmapScale(int face, int pixelSize);
+
+    // Vertical metrics of the first face (the text's line box).
+    int Ascent(int pixelSize);
+    int Descent(int pixelSize);  // negative, below the baseline
+    int LineSkip(int pixelSize);
+
+    // Width and height in pixels of UTF-8 text in one face, scaled for bitmap faces. Cached.
+    std::pair<int, int> Measure(int face, int pixelSize, bool bold, const std::string& utf8);
+
+private:
+    void AddFace(const std::string& file, long index, const std::string& name);
+    bool AddFromFontconfig(const std::string& pattern);
+    int AddFallbackFor(char32_t cp);
+
+    std::vector<FontFace> faces_;
+    std::map<std::tuple<int, int, bool>, TTF_Font*> open_;
+    std::unordered_map<char32_t, int> byCodePoint_[2];
+    std::map<std::tuple<int, int, bool, std::string>, std::pair<int, int>> measured_;
+    std::vector<char32_t> missing_;  // code points no font has (reported once)
+    bool ttfStarted_ = false;
+};
+
+}  // namespace engine::ui

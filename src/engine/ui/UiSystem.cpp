@@ -1,0 +1,80 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/DrawContext.h"
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+UiSystem::UiSystem(const Resources& resources, UiConfig config)
+    : resources_(resources),
+      config_(config),
+      textures_(resources, config.renderer),
+      fonts_(resources, config.language),
+      templates_(resources, this) {}
+
+UiSystem::~UiSystem() = default;
+
+Canvas& UiSystem::CreateCanvas(Scene& scene, const std::string& name, Object* parent) {
+    Object& o = scene.CreateObject(name, parent);
+    auto& canvas = o.AddComponent<Canvas>(this);
+    canvas.SetScreenSize(screen_);
+    return canvas;
+}
+
+void UiSystem::SetScreenSize(int pixelWidth, int pixelHeight, int windowWidth, int windowHeight) {
+    screen_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+    window_ = {static_cast<float>(windowWidth > 0 ? windowWidth : pixelWidth), static_cast<float>(windowHeight > 0 ? windowHeight : pixelHeight)};
+}
+
+std::vector<Canvas*> UiSystem::Canvases(Scene& scene) const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+        if (c->system() == this && !c->gameObject().destroyed()) out.push_back(c);
+    }
+    // nested canvases are drawn by their parent canvas's walk: keep only the top ones
+    std::erase_if(out, [](Canvas* c) { return c->gameObject().parent() && Canvas::Of(*c->gameObject().parent()); });
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : out) c->SetScreenSize(screen_);
+    return out;
+}
+
+bool UiSystem::HandleEvent(const SDL_Event& event) {
+    const Vec2 k{window_.x > 0 ? screen_.x / window_.x : 1, window_.y > 0 ? screen_.y / window_.y : 1};
+    return events_.HandleSdlEvent(event, k, screen_);
+}
+
+void UiSystem::InputStep(Scene& scene) { events_.Process(Canvases(scene)); }
+
+void UiSystem::LayoutStep(Scene& scene) {
+    for (Canvas* c : Canvases(scene)) ForceLayout(c->gameObject());
+}
+
+void UiSystem::RenderStep(Scene& scene) {
+    if (!config_.renderer) return;
+    DrawContext ctx;
+    ctx.renderer = config_.renderer;
+    ctx.textures = &textures_;
+    ctx.fonts = &fonts_;
+    for (Canvas* c : Canvases(scene)) RenderCanvas(*c, ctx);
+    SDL_RenderSetClipRect(config_.renderer, nullptr);
+}
+
+void UiSystem::Attach(Engine& engine, std::function<void()> beforeInput, std::function<void()> afterRender) {
+    engine.AddInputHook([this, &engine, before = std::move(beforeInput)] {
+        if (before) before();
+        InputStep(engine.scene());
+    });
+    engine.AddLayoutHook([this, &engine] { LayoutStep(engine.scene()); });
+    engine.AddRenderHook([this, &engine, after = std::move(afterRender)] {
+        RenderStep(engine.scene());
+        if (after) after();
+    });
+}
+
+}  // namespace engine::ui
