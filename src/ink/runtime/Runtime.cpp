@@ -1013,7 +1013,8 @@ std::vector<std::string> Runtime::aliveFlowNames() const {
 }
 
 std::vector<std::string> Runtime::TagsAtStartOfFlowContainer(std::string_view path) {
-    const Container* flow = contentAtPath(content_->root, Path::Parse(path)).container();
+    SearchResult found = contentAtPath(content_->root, Path::Parse(path));
+    const Container* flow = found.approximate ? nullptr : found.container();
     if (!flow) throw StoryError("no story content at path '" + std::string(path) + "'");
     while (!flow->content.empty() && flow->content[0]->kind == NodeKind::Container)
         flow = static_cast<const Container*>(flow->content[0]);

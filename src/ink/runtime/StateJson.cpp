@@ -372,10 +372,8 @@ private:
                 r = contentAtPath(content_.root, p);
                 ptr = Pointer{r.container(), -1};
             }
-            if (!r.obj || (r.obj == content_.root && len > 0)) fail(where, "no story content at path '" + std::string(path) + "'");
-            if (r.approximate)
-                warnings_.push_back("RUNTIME WARNING: Failed to find content at path '" + std::string(path) +
-                                    "', so it was approximated to: '" + nodePathString(r.obj) + "'.");
+            if (!r.obj || r.approximate || (r.obj == content_.root && len > 0))
+                fail(where, "no story content at path '" + std::string(path) + "'");
             return ptr;
         } catch (const StoryException& e) {
             fail(where, e.message);
@@ -399,13 +397,11 @@ private:
             if (Json cp = e.get("cPath"); cp.valid()) {
                 if (!cp.isString()) fail(ew + ".cPath", "expected a path");
                 SearchResult r = contentAtPath(content_.root, Path::Parse(cp.asString()));
-                if (!r.obj || !r.container())
+                // The reference runtime approximates a lost place to its nearest ancestor; here a
+                // place the story does not have means the state is not one of this story.
+                if (!r.obj || !r.container() || r.approximate)
                     fail(ew + ".cPath", "When loading state, internal story location couldn't be found: " + std::string(cp.asString()) +
                                             ". Has the story changed since this save data was created?");
-                if (r.approximate)
-                    warnings_.push_back("RUNTIME WARNING: When loading state, exact internal story location couldn't be found: '" +
-                                        std::string(cp.asString()) + "', so it was approximated to '" + r.container()->pathString() +
-                                        "' to recover. Has the story changed since this save data was created?");
                 int64_t idx = integer(e.get("idx"), ew + ".idx");
                 if (idx < -1 || idx > INT32_MAX) fail(ew + ".idx", "index out of range");
                 el.currentPointer = Pointer{r.container(), static_cast<int>(idx)};

@@ -1,0 +1,72 @@
+// The state as JSON: round trips that play on identically, and states that do not fit.
+#include "InkTestUtil.h"
+
+#include <gtest/gtest.h>
+
+using inktest::Load;
+using inktest::PlayThrough;
+
+TEST(InkState, EveryFixturePlaysTheSameThroughAJsonRoundTripAtEveryStep) {
+    for (auto name : {"basics.json", "lists_random.json", "externals.json", "arith.json"}) {
+        for (int pick : {0, 1}) {
+            auto plain = Load(name);
+            auto tripped = Load(name);
+            // the same random seed for both (a new state draws its seed from the clock)
+            tripped->story->state().LoadJson(plain->story->state().ToJson());
+            EXPECT_EQ(PlayThrough(*plain, pick), PlayThrough(*tripped, pick, true)) << name << " pick " << pick;
+            EXPECT_EQ(plain->errors.size(), tripped->errors.size()) << name;
+        }
+    }
+}
+
+TEST(InkState, SavedStateKeepsVariablesCountsChoicesAndSeed) {
+    auto p = Load("basics.json");
+    inktest::PlayAll(*p);
+    std::string saved = p->story->state().ToJson();
+    for (auto key : {"\"flows\"", "\"DEFAULT_FLOW\"", "\"variablesState\"", "\"score\":2", "\"visitCounts\"", "\"turnIndices\"",
+                     "\"storySeed\"", "\"inkSaveVersion\":10", "\"currentChoices\"", "\"threadCounter\""})
+        EXPECT_NE(saved.find(key), std::string::npos) << key << " in " << saved;
+
+    auto other = Load("basics.json");
+    other->story->state().LoadJson(saved);
+    EXPECT_EQ(other->story->variablesState().Get("score").asInt(), 2);
+    ASSERT_EQ(other->story->currentChoices().size(), 2u);
+    other->story->ChooseChoiceIndex(0);
+    EXPECT_EQ(inktest::PlayAll(*other), "L Went left.\n");
+    EXPECT_EQ(other->story->state().ToJson().find("\"score\":2") != std::string::npos, true);
+}
+
+TEST(InkState, StatesThatDoNotFitAreRefusedAndTheStoryKeepsItsOwn) {
+    auto p = Load("basics.json");
+    ink::Story& s = *p->story;
+    s.Continue();
+    const std::string good = s.state().ToJson();
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string j = good;
+        size_t at = j.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return j.replace(at, from.size(), to);
+    };
+    struct Case { std::string json; std::string expected; };
+    const Case cases[] = {
+        {"{\"inkSaveVersion\": 10", "malformed JSON"},
+        {"[1]", "top level must be an object"},
+        {with("\"inkSaveVersion\":10", "\"inkSaveVersion\":7"), "older than the oldest supported"},
+        {with("\"inkSaveVersion\":10", "\"x\":10"), "ink save format incorrect"},
+        {with("\"cPath\":\"", "\"cPath\":\"no_such_knot."), "internal story location couldn't be found"},
+        {with("\"threads\":[", "\"threads\":[],\"old\":["), "threads': expected a non-empty array"},
+        {with("\"type\":0", "\"type\":9"), "unknown frame type 9"},
+        {with("\"turnIdx\":", "\"turnIdx\":\"x\",\"y\":"), "at 'turnIdx': expected a number"},
+        {with("\"variablesState\":{}", "\"variablesState\":{\"score\":{\"what\":1}}"), "at 'variablesState.score': not a story value"},
+    };
+    for (const auto& c : cases) {
+        try {
+            s.state().LoadJson(c.json);
+            ADD_FAILURE() << "loaded: " << c.json;
+        } catch (const ink::StoryError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(s.state().ToJson(), good); // nothing lost
+    EXPECT_EQ(s.Continue(), "Score is 2.\n");
+}
