@@ -91,7 +91,7 @@ void MessageData::NextMessage() {
     }
 }
 
-void MessageData::SelectOption(const MessageNodePtr& data) {
+void MessageData::SelectOption(MessageNodePtr data) {
     if (data->NodeType != NodeType::OptionHidden) {
         AddToHistory(data->NodeType, data->UserID, data->TID, data->FileName, data->AtList);
     }

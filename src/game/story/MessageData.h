@@ -26,7 +26,7 @@ public:
     // Moves the room's flow on until a line waits for a choice or a condition, or the flow ends.
     void NextMessage();
     // The player picks `data`, one of the choices GetOptions offered.
-    void SelectOption(const MessageNodePtr& data);
+    void SelectOption(MessageNodePtr data);  // by value: it may be an element of CurrentNode's own choices
 
     void AddToHistory(NodeType Frame, std::int32_t Account, std::int32_t MessageContent,
                       const std::optional<std::string>& ImageName, const std::vector<std::int32_t>& Tags);
