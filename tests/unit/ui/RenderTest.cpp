@@ -1,0 +1,77 @@
+#include "UiTestUtil.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine::ui;
+
+std::uint8_t R(std::uint32_t p) { return (p >> 16) & 0xFF; }
+std::uint8_t G(std::uint32_t p) { return (p >> 8) & 0xFF; }
+std::uint8_t B(std::uint32_t p) { return p & 0xFF; }
+
+// Drawn at 540 x 960: half a canvas unit per pixel.
+class RenderTest : public ::testing::Test {
+protected:
+    ui_test::Ui ui{540, 960, true};
+    int PixelY(float canvasY) const { return static_cast<int>(960 - canvasY * 0.5f); }
+};
+
+TEST_F(RenderTest, TintedSlicedSpriteKeepsItsCorners) {
+    auto& o = ui.Box("Bubble", 100, 100, 800, 200);
+    auto& im = o.AddComponent<Image>();
+    im.sprite = {"UI/Gallery/Bubble", {40, 40, 40, 40}, 1};
+    im.type = Image::Type::Sliced;
+    im.color = *Color::FromHex("#3b82f6");
+    ui.Render();
+    auto* s = ui.surface();
+    // the middle is the tint; the very corner of the rounded bubble stays background
+    const std::uint32_t mid = s->Pixel(250, PixelY(200));
+    EXPECT_NEAR(R(mid), 0x3b, 2);
+    EXPECT_NEAR(G(mid), 0x82, 2);
+    EXPECT_NEAR(B(mid), 0xf6, 2);
+    EXPECT_EQ(s->Pixel(51, PixelY(299)) & 0xFFFFFF, 0u);
+    // the corners are 40 units (20 pixels) whatever the width: 10 px in from the left edge at
+    // mid-height is inside the bubble
+    EXPECT_NEAR(B(s->Pixel(55, PixelY(200))), 0xf6, 2);
+}
+
+TEST_F(RenderTest, GroupsFadeAndMasksClip) {
+    auto& view = ui.Box("View", 0, 0, 400, 400);
+    view.AddComponent<RectMask>();
+    auto& wide = ui.Box(view, "Wide", 0, 0, 1000, 400);
+    wide.AddComponent<Image>().color = {1, 0, 0, 1};
+    auto& faded = ui.Box("Faded", 600, 600, 200, 200);
+    faded.AddComponent<Image>().color = {0, 1, 0, 1};
+    faded.AddComponent<CanvasGroup>().alpha = 0.5f;
+    ui.Render();
+    auto* s = ui.surface();
+    EXPECT_EQ(R(s->Pixel(100, PixelY(100))), 255);
+    EXPECT_EQ(R(s->Pixel(300, PixelY(100))), 0) << "clipped at the mask's right edge (200 px)";
+    EXPECT_NEAR(G(s->Pixel(350, PixelY(700))), 128, 2);
+}
+
+TEST_F(RenderTest, LabelsDrawTextAndColourEmoji) {
+    auto& o = ui.Box("Label", 0, 1000, 1080, 200);
+    auto& label = o.AddComponent<Label>();
+    label.fontSize = 80;
+    label.color = {1, 1, 1, 1};
+    label.SetText("WWWW 😀");
+    ui.Render();
+    auto* s = ui.surface();
+    int white = 0, yellow = 0;
+    for (int y = PixelY(1200); y < PixelY(1000); ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const auto p = s->Pixel(x, y);
+            if (R(p) > 200 && G(p) > 200 && B(p) > 200) ++white;
+            if (R(p) > 200 && G(p) > 150 && B(p) < 90) ++yellow;
+        }
+    }
+    EXPECT_GT(white, 200) << "the letters";
+    EXPECT_GT(yellow, 100) << "the emoji keeps its own colours";
+}
+
+}  // namespace
