@@ -6,6 +6,7 @@
 #include "game/tables/BaseTable.h"
 #include "game/tables/CsvGrid.h"
 #include "game/tables/OrderedMap.h"
+#include "game/tables/TableError.h"
 #include "game/tables/TextAsset.h"
 
 #include <concepts>
