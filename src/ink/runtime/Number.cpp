@@ -23,7 +23,11 @@ std::string floatToText(float value) {
         if (s[i] != '.') digits += s[i];
     int exp = std::atoi(s.c_str() + ePos + 1);
     std::string out = neg ? "-" : "";
-    if (exp >= 15 || exp < -5) {
+    // .NET's rule for the shortest form of a float: scientific when the decimal point would
+    // sit more than max(digits, 7) places right of the first digit, or more than 3 left of it.
+    int scale = exp + 1;
+    int maxDigits = digits.size() > 7 ? static_cast<int>(digits.size()) : 7;
+    if (scale > maxDigits || scale < -3) {
         out += digits[0];
         if (digits.size() > 1) { out += '.'; out += digits.substr(1); }
         out += 'E';

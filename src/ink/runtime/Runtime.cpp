@@ -92,9 +92,13 @@ void Runtime::ContinueInternal() {
     }
     bool outputStreamEndsInNewline = false;
     sawLookaheadUnsafeFunctionAfterNewline_ = false;
+    long steps = 0;
     try {
         do {
             try {
+                if (++steps > kMaxStepsPerContinue)
+                    Error("the story ran " + std::to_string(kMaxStepsPerContinue) +
+                          " steps without finishing a line; is there an endless loop?");
                 outputStreamEndsInNewline = ContinueSingleStep();
             } catch (const StoryException& e) {
                 AddError(e.message, false, e.useEndLineNumber);

@@ -22,6 +22,10 @@ struct StoryException {
 
 class Runtime {
 public:
+    // A line that takes more steps than this is reported as a story error (an endless loop
+    // would otherwise hang the game); real lines take tens to thousands of steps.
+    static constexpr long kMaxStepsPerContinue = 2'000'000;
+
     explicit Runtime(std::string_view json);
 
     // --- facade operations ---

@@ -56,7 +56,8 @@ TEST(InkJson, WritesWholeFloatsWithAFraction) {
 TEST(InkNumber, FloatsPrintAsTheShortestTextOfTheir32Bits) {
     const std::pair<float, const char*> cases[] = {
         {7.0f / 3.0f, "2.3333333"}, {2.0f / 3.0f, "0.6666667"}, {2.0f, "2"}, {2.5f, "2.5"}, {-0.5f, "-0.5"},
-        {0.0001f, "0.0001"}, {1e-6f, "1E-06"}, {1e15f, "1E+15"}, {123456.7f, "123456.7"}, {0.1f, "0.1"},
+        {0.0001f, "0.0001"}, {1e-5f, "1E-05"}, {1e15f, "1E+15"}, {1e7f, "1E+07"}, {1234567.0f, "1234567"},
+        {12345678.0f, "12345678"}, {123456.7f, "123456.7"}, {0.1f, "0.1"},
     };
     for (auto& [v, text] : cases) EXPECT_EQ(floatToText(v), text);
 }
