@@ -10,7 +10,7 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
-SECTIONS = [  # (title, folders, cell width, cell height, dark checkerboard for white pieces)
+SECTIONS = [  # (title, folders, cell width, cell height, dark checkerboard behind light pieces)
     ("Screens", ["UI/Main/Wallpaper.png", "UI/Loading/Background.png",
                  "UI/Message/ChatBackground.png"], 300, 533, False),
     ("Home (UI/Main)", ["UI/Main"], 150, 150, True),
@@ -37,6 +37,16 @@ def checker(width, height, dark):
         for y in range(0, height, 16):
             board.paste(tile, (x, y))
     return board
+
+
+def is_light(im):
+    """Whether the visible pixels are mostly light (white pieces made for tinting)."""
+    grey = im.convert("L")
+    alpha = im.getchannel("A")
+    total = sum(a for a in alpha.getdata())
+    if total == 0:
+        return True
+    return sum(g * a for g, a in zip(grey.getdata(), alpha.getdata())) / total > 170
 
 
 def pictures(res, entries):
@@ -74,9 +84,9 @@ def main():
         for i, path in enumerate(files):
             x = MARGIN + (i % per_row) * (cw + 12)
             cy = top + 44 + (i // per_row) * (ch + LABEL + 12)
-            sheet.paste(checker(cw, ch, dark), (x, cy))
             with Image.open(path) as im:
                 im = im.convert("RGBA")
+                sheet.paste(checker(cw, ch, dark and is_light(im)), (x, cy))
                 scale = min(cw / im.width, ch / im.height, 1.0)
                 thumb = im.resize((max(1, int(im.width * scale)), max(1, int(im.height * scale))),
                                   Image.LANCZOS)

@@ -41,6 +41,35 @@ RANGES = [
 ]
 
 
+# The collection draws curly quotes full-width, as Chinese typesetting does; the game's English
+# texts use them as apostrophes and quotes (Chinese texts quote with 「」), so they are mapped to
+# the font's own proportional forms (its 'pwid' glyphs).
+PROPORTIONAL = (0x2018, 0x2019, 0x201C, 0x201D)
+
+
+def proportional_quotes(font):
+    """Points the cmap's curly quotes at their proportional glyphs from the 'pwid' feature."""
+    gsub = font["GSUB"].table
+    cmap = font.getBestCmap()
+    full = {cmap[cp]: cp for cp in PROPORTIONAL if cp in cmap}
+    alternates = {}
+    for record in gsub.FeatureList.FeatureRecord:
+        if record.FeatureTag != "pwid":
+            continue
+        for index in record.Feature.LookupListIndex:
+            for table in gsub.LookupList.Lookup[index].SubTable:
+                table = getattr(table, "ExtSubTable", table)
+                for glyph, alternate in (getattr(table, "mapping", None) or {}).items():
+                    if glyph in full:
+                        alternates[full[glyph]] = alternate
+    for subtable in font["cmap"].tables:
+        if subtable.isUnicode():
+            for cp, alternate in alternates.items():
+                if cp in subtable.cmap:
+                    subtable.cmap[cp] = alternate
+    return len(alternates)
+
+
 def big5_code_points():
     """Every character of Big5 and of code page 950 (Big5 with the Microsoft additions)."""
     points = set()
@@ -83,6 +112,9 @@ def main():
         family = font["name"].getDebugName(1)
         if family != "Noto Sans CJK TC":
             sys.exit(f"fonts: face {TC_FACE} of {collection} is '{family}', not Noto Sans CJK TC")
+        if proportional_quotes(font) != len(PROPORTIONAL):
+            print(f"fonts: {collection}: not every curly quote has a proportional form",
+                  file=sys.stderr)
         cmap = font.getBestCmap()
         present = sorted(cp for cp in wanted if cp in cmap)
         options = subset.Options()
