@@ -114,27 +114,22 @@ bool ReadPosts(const google::protobuf::RepeatedPtrField<pb::PostData>& in,
 
 }  // namespace
 
-void ToMessage(DateTime time, pb::DateTime& out) {
-    if (time == DateTime::MinValue() || time == DateTime::MaxValue()) {
-        out.set_value(time == DateTime::MinValue() ? -1 : 1);
-        out.set_scale(pb::DateTime::MINMAX);
-        return;
-    }
-    // The largest unit that divides the span exactly.
+StoredTime ToStoredTime(DateTime time) {
+    if (time == DateTime::MinValue()) return {-1, pb::DateTime::MINMAX};
+    if (time == DateTime::MaxValue()) return {1, pb::DateTime::MINMAX};
     static constexpr std::int64_t kUnits[] = {DateTime::TicksPerDay, DateTime::TicksPerHour, DateTime::TicksPerMinute,
                                               DateTime::TicksPerSecond, DateTime::TicksPerMillisecond};
     const std::int64_t span = time.Ticks() - DateTime::UnixEpochTicks;
-    std::int64_t value = span;
-    std::int32_t scale = pb::DateTime::TICKS;
     for (std::int32_t s = 0; s < 5; ++s) {
-        if (span % kUnits[s] == 0) {
-            value = span / kUnits[s];
-            scale = s;
-            break;
-        }
+        if (span % kUnits[s] == 0) return {span / kUnits[s], s};
     }
-    if (value != 0) out.set_value(value);
-    if (scale != pb::DateTime::DAYS) out.set_scale(scale);
+    return {span, pb::DateTime::TICKS};
+}
+
+void ToMessage(DateTime time, pb::DateTime& out) {
+    const StoredTime t = ToStoredTime(time);
+    if (t.value != 0) out.set_value(t.value);
+    if (t.scale != pb::DateTime::DAYS) out.set_scale(t.scale);
 }
 
 bool FromMessage(const pb::DateTime& in, DateTime& time, std::string& error) {

@@ -24,6 +24,14 @@ void ToMessage(const GameData& data, velmora::save::GameData& out);
 // twice".
 bool FromMessage(const velmora::save::GameData& in, GameData& data, std::string& error);
 
+// A date-time as stored: the span from 1970 in the largest unit that divides it exactly
+// (velmora::save::DateTime::Scale), or the smallest/largest marker.
+struct StoredTime {
+    std::int64_t value = 0;
+    std::int32_t scale = 0;
+};
+StoredTime ToStoredTime(DateTime time);
+
 void ToMessage(DateTime time, velmora::save::DateTime& out);
 bool FromMessage(const velmora::save::DateTime& in, DateTime& time, std::string& error);
 

@@ -2,10 +2,11 @@
 
 #include "game/save/Base64.h"
 #include "game/save/GameDataMapping.h"
+#include "game/save/ProgressWriter.h"
 #include "game/save/proto/save.pb.h"
 
 #include <fmt/format.h>
-#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/arena.h>
 #include <google/protobuf/unknown_field_set.h>
 
 #include <limits>
@@ -54,9 +55,21 @@ bool CheckWireTypes(const Message& message, std::string& error, const std::strin
 }  // namespace
 
 std::string WriteBytes(const GameData& data) {
-    pb::GameData message;
-    SaveMapping::ToMessage(data, message);
-    return message.SerializeAsString();
+    std::string out;
+    ProgressWriter::Write(data, out);
+    return out;
+}
+
+std::string WriteBytesThroughMessages(const GameData& data) {
+    // The messages live only until they are serialized: an arena makes them without one
+    // allocation per message and frees them at once.
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 256 * 1024;
+    options.max_block_size = 1024 * 1024;
+    google::protobuf::Arena arena(options);
+    auto* message = google::protobuf::Arena::CreateMessage<pb::GameData>(&arena);
+    SaveMapping::ToMessage(data, *message);
+    return message->SerializeAsString();
 }
 
 ReadResult ReadBytes(std::string_view bytes) {
@@ -80,7 +93,11 @@ ReadResult ReadBytes(std::string_view bytes) {
     return result;
 }
 
-std::string Encode(const GameData& data) { return Base64::Encode(WriteBytes(data)); }
+std::string Encode(const GameData& data) {
+    std::string bytes;
+    ProgressWriter::Write(data, bytes);
+    return Base64::Encode(bytes);
+}
 
 ReadResult Decode(std::string_view text) {
     std::optional<std::string> bytes = Base64::Decode(text);

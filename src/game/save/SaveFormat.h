@@ -15,7 +15,11 @@ struct ReadResult {
     std::string error;  // set when data is absent, e.g. "the bytes end in the middle of a field"
 };
 
+// The bytes of one progress (ProgressWriter.h, fast enough for every frame).
 std::string WriteBytes(const GameData& data);
+// The same bytes made the slow way, through the generated messages (GameDataMapping.h): the
+// reference the fast writer is held to.
+std::string WriteBytesThroughMessages(const GameData& data);
 // Nothing on truncated or malformed bytes, a known field with the wrong wire type, a map with a
 // key twice, or a date-time that does not exist.
 ReadResult ReadBytes(std::string_view bytes);

@@ -1,0 +1,336 @@
+#include "game/save/ProgressWriter.h"
+
+#include "game/save/GameDataMapping.h"
+#include "game/save/proto/save.pb.h"
+
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+namespace game::ProgressWriter {
+
+namespace pb = velmora::save;
+
+namespace {
+
+constexpr std::uint32_t kVarint = 0;
+constexpr std::uint32_t kLengthDelimited = 2;
+
+// Writes protocol-buffer fields at the end of a string. The string is kept larger than what is
+// written (grown by doubling) and cut to size when the writer goes.
+class Wire {
+public:
+    Wire(std::string& out, std::size_t estimate) : out_(out), pos_(out.size()) { out_.resize(pos_ + estimate); }
+    ~Wire() { out_.resize(pos_); }
+    Wire(const Wire&) = delete;
+    Wire& operator=(const Wire&) = delete;
+
+    void Varint(std::uint64_t v) {
+        char* p = Space(10);
+        while (v >= 0x80) {
+            *p++ = static_cast<char>(v | 0x80);
+            v >>= 7;
+        }
+        *p++ = static_cast<char>(v);
+        pos_ = static_cast<std::size_t>(p - out_.data());
+    }
+    void Tag(int field, std::uint32_t wireType) {
+        Varint((static_cast<std::uint32_t>(field) << 3) | wireType);
+    }
+    void Bytes(const char* data, std::size_t n) {
+        std::memcpy(Space(n), data, n);
+        pos_ += n;
+    }
+
+    // Always written (map entries, list elements); a negative int32 takes ten bytes.
+    void Int32(int field, std::int32_t v) {
+        Tag(field, kVarint);
+        Varint(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+    }
+    void Bool(int field, bool v) {
+        Tag(field, kVarint);
+        *Space(1) = v ? 1 : 0;
+        ++pos_;
+    }
+    void String(int field, const std::string& v) {
+        Tag(field, kLengthDelimited);
+        Varint(v.size());
+        Bytes(v.data(), v.size());
+    }
+    // Left out when 0, false or the enumeration's 0.
+    void Int32IfSet(int field, std::int32_t v) {
+        if (v != 0) Int32(field, v);
+    }
+    template <class E>
+        requires std::is_enum_v<E>
+    void EnumIfSet(int field, E v) {
+        Int32IfSet(field, static_cast<std::int32_t>(v));
+    }
+    void BoolIfSet(int field, bool v) {
+        if (v) Bool(field, true);
+    }
+    // Left out only when absent.
+    void StringIfPresent(int field, const std::optional<std::string>& v) {
+        if (v) String(field, *v);
+    }
+    void Int32s(int field, const std::vector<std::int32_t>& list) {
+        for (std::int32_t v : list) Int32(field, v);
+    }
+
+    // An embedded message: its tag, then its length, then what `body` writes. The length is
+    // given one byte first and the body moved along when it needs more.
+    template <class Body>
+    void Message(int field, Body&& body) {
+        MessageWithTail(field, body, nullptr);
+    }
+    // The same, where the message ends with the string field `tailField` holding `tail` (when
+    // present): the tail is written after the length is known, so a large text is never moved.
+    template <class Body>
+    void MessageWithTail(int field, Body&& body, const std::string* tail, int tailField = 0) {
+        Tag(field, kLengthDelimited);
+        Space(1);
+        const std::size_t at = pos_++;
+        body();
+        std::size_t length = pos_ - at - 1;
+        const std::size_t head = length;
+        if (tail) length += VarintSize((static_cast<std::uint32_t>(tailField) << 3) | kLengthDelimited) +
+                            VarintSize(tail->size()) + tail->size();
+        const std::size_t n = VarintSize(length);
+        if (n > 1) {
+            Space(n - 1);
+            std::memmove(out_.data() + at + n, out_.data() + at + 1, head);
+            pos_ += n - 1;
+        }
+        char* p = out_.data() + at;
+        std::uint64_t v = length;
+        for (; v >= 0x80; v >>= 7) *p++ = static_cast<char>(v | 0x80);
+        *p = static_cast<char>(v);
+        if (tail) String(tailField, *tail);
+    }
+
+    // One history entry, the most numerous message of a progress: written in one go into space
+    // reserved for the largest it can be.
+    void HistoryEntry(int field, const History& h) {
+        using H = pb::History;
+        const std::size_t imageSize = h.ImageName ? h.ImageName->size() : 0;
+        char* p = Space(2 * 15 + 5 + 3 * 13 + (h.ImageName ? 17 + imageSize : 0) + 13 * h.Tags.size());
+        char* const start = p;
+        PutVarint(p, (static_cast<std::uint32_t>(field) << 3) | kLengthDelimited);
+        char* const length = p++;
+        auto int32 = [&](int f, std::int32_t v) {
+            if (v == 0) return;
+            PutVarint(p, static_cast<std::uint32_t>(f) << 3 | kVarint);
+            PutVarint(p, static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+        };
+        int32(H::kAccountIDFieldNumber, h.AccountID);
+        int32(H::kMessageContentFieldNumber, h.MessageContent);
+        if (h.Read) {
+            PutVarint(p, static_cast<std::uint32_t>(H::kReadFieldNumber) << 3 | kVarint);
+            *p++ = 1;
+        }
+        int32(H::kFrameFieldNumber, static_cast<std::int32_t>(h.Frame));
+        if (h.ImageName) {
+            PutVarint(p, static_cast<std::uint32_t>(H::kImageNameFieldNumber) << 3 | kLengthDelimited);
+            PutVarint(p, imageSize);
+            std::memcpy(p, h.ImageName->data(), imageSize);
+            p += imageSize;
+        }
+        for (std::int32_t tag : h.Tags) {
+            PutVarint(p, static_cast<std::uint32_t>(H::kTagsFieldNumber) << 3 | kVarint);
+            PutVarint(p, static_cast<std::uint64_t>(static_cast<std::int64_t>(tag)));
+        }
+        const std::size_t body = static_cast<std::size_t>(p - length - 1);
+        pos_ += static_cast<std::size_t>(p - start);
+        if (body < 0x80) {
+            *length = static_cast<char>(body);
+            return;
+        }
+        // A long picture name: the length needs more bytes.
+        const std::size_t n = VarintSize(body);
+        const std::size_t at = static_cast<std::size_t>(length - out_.data());
+        Space(n - 1);
+        std::memmove(out_.data() + at + n, out_.data() + at + 1, body);
+        char* q = out_.data() + at;
+        PutVarint(q, body);
+        pos_ += n - 1;
+    }
+
+    static void PutVarint(char*& p, std::uint64_t v) {
+        while (v >= 0x80) {
+            *p++ = static_cast<char>(v | 0x80);
+            v >>= 7;
+        }
+        *p++ = static_cast<char>(v);
+    }
+
+    static std::size_t VarintSize(std::uint64_t v) {
+        std::size_t n = 1;
+        for (; v >= 0x80; v >>= 7) ++n;
+        return n;
+    }
+
+private:
+    // Space for n more bytes; where they go.
+    char* Space(std::size_t n) {
+        if (pos_ + n > out_.size()) [[unlikely]]
+            Grow(n);
+        return out_.data() + pos_;
+    }
+    [[gnu::noinline]] void Grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, pos_ + n)); }
+
+    std::string& out_;
+    std::size_t pos_;
+};
+
+// Every entry message numbers its key and its value alike.
+constexpr int kKey = pb::Int32BoolEntry::kKeyFieldNumber;
+constexpr int kValue = pb::Int32BoolEntry::kValueFieldNumber;
+static_assert(int{pb::Int32StringEntry::kKeyFieldNumber} == kKey && int{pb::StringBoolEntry::kKeyFieldNumber} == kKey &&
+              int{pb::StringInt32Entry::kKeyFieldNumber} == kKey &&
+              int{pb::Int32StringEntry::kValueFieldNumber} == kValue &&
+              int{pb::StringBoolEntry::kValueFieldNumber} == kValue &&
+              int{pb::StringInt32Entry::kValueFieldNumber} == kValue);
+
+// Map entries: the key and the value always; only an absent string value left out.
+template <class Map>
+void Entries(Wire& w, int field, const Map& map) {
+    for (const auto& [key, value] : map) {
+        w.Message(field, [&] {
+            if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string>) {
+                w.String(kKey, key);
+            } else {
+                w.Int32(kKey, key);
+            }
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, bool>) {
+                w.Bool(kValue, value);
+            } else if constexpr (std::is_same_v<V, std::int32_t>) {
+                w.Int32(kValue, value);
+            } else {
+                w.StringIfPresent(kValue, value);
+            }
+        });
+    }
+}
+
+void Post(Wire& w, const PostData& p) {
+    using M = pb::PostData;
+    w.Int32IfSet(M::kIDFieldNumber, p.ID);
+    w.BoolIfSet(M::kIsLikeFieldNumber, p.IsLike);
+    w.BoolIfSet(M::kFirstLikeFieldNumber, p.FirstLike);
+    w.BoolIfSet(M::kIsReadFieldNumber, p.IsRead);
+    Entries(w, M::kIsCommentLikeFieldNumber, p.IsCommentLike);
+    w.StringIfPresent(M::kEmojiFileNameFieldNumber, p.EmojiFileName);
+    Entries(w, M::kCommentEmojiFileNameFieldNumber, p.CommentEmojiFileName);
+    w.Int32IfSet(M::kVoteIDFieldNumber, p.VoteID);
+    w.Int32IfSet(M::kPlayerReplyIDFieldNumber, p.PlayerReplyID);
+}
+
+void Posts(Wire& w, int field, const std::vector<std::shared_ptr<PostData>>& posts) {
+    for (const auto& p : posts) {
+        if (p) w.Message(field, [&] { Post(w, *p); });  // a list holds no absent posts
+    }
+}
+
+void Node(Wire& w, const MessageNode& n) {
+    using M = pb::MessageNode;
+    w.StringIfPresent(M::kFlowNameFieldNumber, n.FlowName);
+    w.Int32IfSet(M::kChatRoomIDFieldNumber, n.ChatRoomID);
+    w.Int32IfSet(M::kMessageIDFieldNumber, n.MessageID);
+    w.Int32IfSet(M::kUserIDFieldNumber, n.UserID);
+    w.Int32IfSet(M::kNodeIDFieldNumber, n.NodeID);
+    w.EnumIfSet(M::kNodeTypeFieldNumber, n.NodeType);
+    w.EnumIfSet(M::kNodeStatusFieldNumber, n.NodeStatus);
+    w.Int32IfSet(M::kTIDFieldNumber, n.TID);
+    w.StringIfPresent(M::kTextFieldNumber, n.Text);
+    w.StringIfPresent(M::kFileNameFieldNumber, n.FileName);
+    w.Int32s(M::kAtListFieldNumber, n.AtList);
+    for (const auto& choice : n.FollowingChoices) {
+        if (choice) w.Message(M::kFollowingChoicesFieldNumber, [&] { Node(w, *choice); });
+    }
+    w.Int32IfSet(M::kIndexOfChoiceFieldNumber, n.IndexOfChoice);
+}
+
+void ChatRoom(Wire& w, const MessageData& room) {
+    using M = pb::MessageData;
+    w.Int32IfSet(M::kChatRoomIDFieldNumber, room.ChatRoomID);
+    if (room.CurrentNode) w.Message(M::kCurrentNodeFieldNumber, [&] { Node(w, *room.CurrentNode); });
+    for (const History& h : room.HistoryMessage) w.HistoryEntry(M::kHistoryMessageFieldNumber, h);
+}
+
+// The story state's body without its last field, the runtime's state text.
+void StoryHead(Wire& w, const StorySaveData& s) {
+    using M = pb::StorySaveData;
+    w.Int32IfSet(M::kCurrentWeekFieldNumber, s.CurrentWeek);
+    Entries(w, M::kInkBooleanVariableDictFieldNumber, s.InkBooleanVariableDict);
+    Entries(w, M::kInkIntegerVariableDictFieldNumber, s.InkIntegerVariableDict);
+}
+static_assert(pb::StorySaveData::kStoryJsonFieldNumber > pb::StorySaveData::kInkIntegerVariableDictFieldNumber &&
+                  pb::StorySaveData::kStoryJsonFieldNumber > pb::StorySaveData::kInkBooleanVariableDictFieldNumber &&
+                  pb::StorySaveData::kStoryJsonFieldNumber > pb::StorySaveData::kCurrentWeekFieldNumber,
+              "the state text is the story state's last field");
+
+void Notification(Wire& w, const NotificationData& n) {
+    using M = pb::NotificationData;
+    w.BoolIfSet(M::kIsReadFieldNumber, n.IsRead);
+    w.BoolIfSet(M::kIsNewFieldNumber, n.IsNew);
+    w.EnumIfSet(M::kTypeFieldNumber, n.Type);
+    w.Int32IfSet(M::kAccountIDFieldNumber, n.AccountID);
+    w.Int32IfSet(M::kTextIDFieldNumber, n.TextID);
+    w.Int32s(M::kTagsFieldNumber, n.Tags);
+    w.Int32IfSet(M::kPostIDFieldNumber, n.PostID);
+}
+
+// A size the bytes of `d` will most likely fit in, so that the buffer does not grow on the way.
+std::size_t Estimate(const GameData& d) {
+    std::size_t n = 4096 + 64 * (d.PostList.size() + d.PlayerPost.size() + d.Notifications.size() + d.Flags.size());
+    for (const auto& room : d.MessageList) n += room ? 256 + 32 * room->HistoryMessage.size() : 0;
+    if (d.StorySaveData) {
+        n += 64 * (d.StorySaveData->InkBooleanVariableDict.size() + d.StorySaveData->InkIntegerVariableDict.size());
+        n += d.StorySaveData->StoryJson ? d.StorySaveData->StoryJson->size() : 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+void Write(const GameData& d, std::string& out) {
+    using M = pb::GameData;
+    Wire w(out, Estimate(d));
+    w.StringIfPresent(M::kPlayerNameFieldNumber, d.PlayerName);
+    w.Int32IfSet(M::kPlayerAvatarIndexFieldNumber, d.PlayerAvatarIndex);
+    w.Int32IfSet(M::kStroyDayFieldNumber, d.StroyDay);
+    w.BoolIfSet(M::kNextDayFieldNumber, d.NextDay);
+    w.Message(M::kSaveTimeFieldNumber, [&] {
+        const SaveMapping::StoredTime t = SaveMapping::ToStoredTime(d.SaveTime);
+        if (t.value != 0) {
+            w.Tag(pb::DateTime::kValueFieldNumber, kVarint);
+            // zigzag
+            w.Varint((static_cast<std::uint64_t>(t.value) << 1) ^ static_cast<std::uint64_t>(t.value >> 63));
+        }
+        w.Int32IfSet(pb::DateTime::kScaleFieldNumber, t.scale);
+    });
+    Posts(w, M::kPostListFieldNumber, d.PostList);
+    for (const auto& room : d.MessageList) {
+        if (room) w.Message(M::kMessageListFieldNumber, [&] { ChatRoom(w, *room); });  // no absent rooms
+    }
+    if (const StorySaveData* story = d.StorySaveData.get()) {
+        w.MessageWithTail(M::kStorySaveDataFieldNumber, [&] { StoryHead(w, *story); },
+                          story->StoryJson ? &*story->StoryJson : nullptr, pb::StorySaveData::kStoryJsonFieldNumber);
+    }
+    Posts(w, M::kPlayerPostFieldNumber, d.PlayerPost);
+    for (const auto& n : d.Notifications) {
+        if (n) w.Message(M::kNotificationsFieldNumber, [&] { Notification(w, *n); });
+    }
+    Entries(w, M::kFlagsFieldNumber, d.Flags);
+    w.BoolIfSet(M::kMusicFieldNumber, d.Music);
+    w.BoolIfSet(M::kSoundEffectFieldNumber, d.SoundEffect);
+    w.BoolIfSet(M::kMessageWaitingFieldNumber, d.MessageWaiting);
+    w.Int32IfSet(M::kLanguageFieldNumber, d.Language);
+    w.Int32s(M::kTodoListFieldNumber, d.TodoList);
+    for (const auto& name : d.DatingAppInkList) w.String(M::kDatingAppInkListFieldNumber, name);
+    w.BoolIfSet(M::kIsDatingAppFieldNumber, d.isDatingApp);
+}
+
+}  // namespace game::ProgressWriter
