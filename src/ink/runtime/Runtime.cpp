@@ -199,7 +199,6 @@ void Runtime::StateSnapshot() {
     Snapshot& s = snap_;
     s.flow.callStack.threads = st.current->callStack.threads;
     s.flow.callStack.threadCounter = st.current->callStack.threadCounter;
-    s.flow.outputStream = st.current->outputStream;
     s.flow.currentChoices = st.current->currentChoices;
     s.evalStack = st.evalStack;
     s.divertedPointer = st.divertedPointer;
@@ -222,7 +221,7 @@ void Runtime::StateSnapshot() {
     }
     snapshotPrefixClosed_ = !inTag;
     snapshotOutputSize_ = st.output().size();
-    st.output().mark();
+    st.output().beginLookahead();
     st.patch.clear();
     st.patch.active = true;
 }
@@ -272,7 +271,7 @@ void Runtime::RestoreStateSnapshot() {
     Snapshot& s = snap_;
     std::swap(st.current->callStack.threads, s.flow.callStack.threads);
     st.current->callStack.threadCounter = s.flow.callStack.threadCounter;
-    std::swap(st.current->outputStream, s.flow.outputStream);
+    st.current->outputStream.restoreLookahead();
     std::swap(st.current->currentChoices, s.flow.currentChoices);
     std::swap(st.evalStack, s.evalStack);
     st.divertedPointer = s.divertedPointer;
@@ -290,6 +289,7 @@ void Runtime::RestoreStateSnapshot() {
 }
 
 void Runtime::DiscardSnapshot() {
+    if (hasSnapshot_) state_->output().keepLookahead();
     ApplyPatch();
     hasSnapshot_ = false;
 }

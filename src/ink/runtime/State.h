@@ -20,8 +20,9 @@ struct OutItem {
 };
 
 // The output stream of a flow. It counts its glue and string-start entries, which the output
-// rules ask about at every step, and remembers the lowest index changed other than by
-// appending since the last mark (how far the text before a newline may have changed).
+// rules ask about at every step. While the runtime looks ahead past a newline it remembers
+// the entries up to the newline: mostly the look-ahead only appends, and going back is a
+// truncation; the entries are copied only when one before the mark is about to change.
 class OutputStream {
 public:
     size_t size() const { return items_.size(); }
@@ -39,24 +40,64 @@ public:
     }
     void popBack(size_t n) {
         n = n > items_.size() ? items_.size() : n;
+        touched(items_.size() - n);
         for (size_t k = 0; k < n; ++k) {
             count(items_.back(), -1);
             items_.pop_back();
         }
-        touched(items_.size());
     }
     void erase(size_t i) {
+        touched(i);
         count(items_[i], -1);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-        touched(i);
     }
     void clear() {
+        touched(0);
         items_.clear();
         beginStrings_ = glues_ = 0;
-        touched(0);
     }
-    void mark() { lowWater_ = items_.size(); }
+
+    // Look-ahead: mark the stream, then either keep what follows or go back to the mark.
+    void beginLookahead() {
+        lookahead_ = true;
+        backupTaken_ = false;
+        markSize_ = lowWater_ = items_.size();
+        markBeginStrings_ = beginStrings_;
+        markGlues_ = glues_;
+    }
+    void keepLookahead() {
+        lookahead_ = false;
+        backup_.clear();
+    }
+    void restoreLookahead() {
+        if (backupTaken_) {
+            items_.swap(backup_);
+            backup_.clear();
+            beginStrings_ = markBeginStrings_;
+            glues_ = markGlues_;
+        } else {
+            while (items_.size() > markSize_) {
+                count(items_.back(), -1);
+                items_.pop_back();
+            }
+        }
+        lookahead_ = false;
+    }
+    size_t markSize() const { return markSize_; }
+    // Lowest index changed other than by appending since the mark.
     size_t lowWater() const { return lowWater_; }
+
+    OutputStream() = default;
+    OutputStream(const OutputStream& o) : items_(o.items_), beginStrings_(o.beginStrings_), glues_(o.glues_) {}
+    OutputStream& operator=(const OutputStream& o) {
+        items_ = o.items_;
+        beginStrings_ = o.beginStrings_;
+        glues_ = o.glues_;
+        lookahead_ = false;
+        return *this;
+    }
+    OutputStream(OutputStream&&) = default;
+    OutputStream& operator=(OutputStream&&) = default;
 
 private:
     void count(const OutItem& o, int d) {
@@ -65,10 +106,18 @@ private:
     }
     void touched(size_t i) {
         if (i < lowWater_) lowWater_ = i;
+        if (lookahead_ && !backupTaken_ && i < markSize_) {
+            backup_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(markSize_));
+            backupTaken_ = true;
+        }
     }
     std::vector<OutItem> items_;
     int beginStrings_ = 0, glues_ = 0;
     size_t lowWater_ = 0;
+    bool lookahead_ = false, backupTaken_ = false;
+    size_t markSize_ = 0;
+    int markBeginStrings_ = 0, markGlues_ = 0;
+    std::vector<OutItem> backup_;
 };
 
 struct ChoiceRec {
