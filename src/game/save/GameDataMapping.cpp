@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace game::SaveMapping {
 
@@ -17,13 +19,14 @@ namespace {
 template <class Entries, class Map>
 void WriteMap(const Map& map, Entries& out) {
     out.Reserve(static_cast<int>(map.size()));
-    for (const auto& [key, value] : map) {
+    using Value = typename Map::value_type::second_type;
+    for (const auto& element : map) {
         auto* entry = out.Add();
-        entry->set_key(key);
-        if constexpr (requires { value.has_value(); }) {
-            if (value) entry->set_value(*value);
+        entry->set_key(element.first);
+        if constexpr (std::is_same_v<Value, std::optional<std::string>>) {
+            if (element.second) entry->set_value(*element.second);
         } else {
-            entry->set_value(value);
+            entry->set_value(element.second);
         }
     }
 }

@@ -195,7 +195,9 @@ static_assert(int{pb::Int32StringEntry::kKeyFieldNumber} == kKey && int{pb::Stri
 // Map entries: the key and the value always; only an absent string value left out.
 template <class Map>
 void Entries(Wire& w, int field, const Map& map) {
-    for (const auto& [key, value] : map) {
+    for (const auto& entry : map) {
+        const auto& key = entry.first;  // named, not bound: lambdas take these by reference
+        const auto& value = entry.second;
         w.Message(field, [&] {
             if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string>) {
                 w.String(kKey, key);
