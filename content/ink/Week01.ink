@@ -1,0 +1,151 @@
+# WeekStart zorbo_w01
+# WeekStart mib_w01
+# WeekStart tavo_w01
+# WeekStart council_w01
+# DivertW01_LostWallet rell_w01_wallet wemble_w01_wallet
+
+// Week 1, 8-14 August 2021: Red Thread. Father's Day, the Ghost Gate opens, two commissions,
+// Qixi at the Matchmaker temple and a wallet returned with an inventory.
+INCLUDE globals.ink
+
+VAR Week = 1
+VAR Threads = 0
+VAR DivertW01_LostWallet = false
+// The wallet is back: Rell's side flow waits for it.
+VAR WalletBack = false
+
+-> family_w01
+
+=== function apply_week_start()
+~ return
+
+// ---- Family: Father's Day and Ama's Ghost Month rules (the default flow)
+=== family_w01 ===
+~ apply_week_start()
+Happy Farther's Day to the best taxi driver in Tainan 🙏🌹 #Text #40101001 #50101001 #2001008 #None #None #None #2002001
+Received. #Text #40101002 #50101002 #2001009 #None #None #None #2002001
+Pim what did you get your father #Text #40101003 #50101003 #2001008 #None #None #None #2002001
+* A cushion for the taxi seat #Text #40101101 #50101101 #2001001 #None #None #None #2002001
+    Soft. OK. #Text #40101004 #50101004 #2001009 #None #None #None #2002001
+* Wash his taxi #OptionHidden #40101102 #50101102 #2001001 #None #None #None #2002001
+    ~ FamilyBond += 1
+    Someone washed the taxi. Received. #Text #40101005 #50101005 #2001009 #None #None #None #2002001
+    thumbs up #Sticker #40101006 #0 #2001009 #Sticker_ThumbsUp #None #None #2002001
+* A card #Text #40101103 #50101103 #2001001 #None #None #None #2002001
+    Received. It goes in the sun visor. #Text #40101007 #50101007 #2001009 #None #None #None #2002001
+- The Ghost Gate opens today. Listen to Ama. #Text #40101008 #50101008 #2001010 #None #None #None #2002001
+No whistling at night. No swimming. Don't turn around when someone calls your name. #Text #40101009 #50101009 #2001010 #None #None #None #2002001
+And no going out late. Especially you, vending-machine child. #Text #40101010 #50101010 #2001010 #None #None #None #2002001
+bruh she means your 2am drink runs #Text #40101011 #50101011 #2001011 #None #None #None #2002001
+* it's one drink, Ama #Text #40101104 #50101104 #2001001 #None #None #None #2002001
+    One drink every night is thirty drinks a month. #Text #40101012 #50101012 #2001010 #None #None #None #2002001
+* the machine gets lonely too #Text #40101105 #50101105 #2001001 #None #None #None #2002001
+    😂 #Text #40101013 #50101013 #2001011 #None #None #None #2002001
+- 🙏 #Text #40101014 #50101014 #2001008 #None #None #None #2002001
+~ thread_done(5)
+-> END
+
+// ---- Zorbo counts the drinks
+=== zorbo_w01 ===
+bro #Text #40102001 #50102001 #2001007 #None #None #None #2001007
+that's your fourth blue drink today #Text #40102002 #50102002 #2001007 #None #None #None #2001007
+are you a camel #Text #40102003 #50102003 #2001007 #None #None #None #2001007
+capybara waves #Sticker #40102004 #0 #2001007 #Sticker_CapybaraHi #None #None #2001007
+* camels are very hydrated, thank you #Text #40102101 #50102101 #2001001 #None #None #None #2001007
+    lol ok camel #Text #40102005 #50102005 #2001007 #None #None #None #2001007
+* it's hot. everyone's thirsty #Text #40102102 #50102102 #2001001 #None #None #None #2001007
+    it's 31 degrees not the desert #Text #40102006 #50102006 #2001007 #None #None #None #2001007
+- claw shop later? the capybara machine got new stock #Text #40102007 #50102007 #2001007 #None #None #None #2001007
+* only if you win me one #Text #40102103 #50102103 #2001001 #None #None #None #2001007
+    capybara with an orange #Sticker #40102008 #0 #2001007 #Sticker_CapybaraOrange #None #None #2001007
+* can't, poster deadline #Text #40102104 #50102104 #2001001 #None #None #None #2001007
+    capybara cries #Sticker #40102009 #0 #2001007 #Sticker_CapybaraCry #None #None #2001007
+- ~ thread_done(5)
+-> END
+
+// ---- Tavo commissions a poster
+=== tavo_w01 ===
+hey designer~ #Text #40103001 #50103001 #2001002 #None #None #None #2001002
+harbour static needs a poster for the pier 9 show #Text #40103002 #50103002 #2001002 #None #None #None #2001002
+paying in exposure and one bubble tea 🎧 #Text #40103003 #50103003 #2001002 #None #None #None #2001002
+neon or hand-drawn #Text #40103004 #50103004 #2001002 #None #None #None #2001002
+* neon. make the harbour glow #Text #40103101 #50103101 #2001001 #None #None #None #2001002
+    ~ PosterStyle = 1
+    yes  like the vending machine at 2am #Text #40103005 #50103005 #2001002 #None #None #None #2001002
+* hand-drawn. your fans like wobbly lines #Text #40103102 #50103102 #2001001 #None #None #None #2001002
+    ~ PosterStyle = 2
+    wobbly like my timing  perfect #Text #40103006 #50103006 #2001002 #None #None #None #2001002
+- 🌙 #Text #40103007 #50103007 #2001002 #None #None #None #2001002
+sketch by friday? no rush~ #Text #40103008 #50103008 #2001002 #None #None #None #2001002
+(rush) #Text #40103009 #50103009 #2001002 #None #None #None #2001002
+~ thread_done(5)
+-> END
+
+// ---- Mib commissions a menu
+=== mib_w01 ===
+Pim!! menu emergency!! #Text #40104001 #50104001 #2001006 #None #None #None #2001006
+my menu is sooo old it still has 2019 prices 🥺 #Text #40104002 #50104002 #2001006 #None #None #None #2001006
+latte photo #Image #40104003 #0 #2001006 #Cafe #None #None #2001006
+which photo for the cover?? the latte or the douhua set? #Text #40104004 #50104004 #2001006 #None #None #None #2001006
+* Cafe #Image #40104101 #0 #2001001 #Cafe #None #None #2001006
+    the latte!! the one that didn't wobble!! #Text #40104005 #50104005 #2001006 #None #None #None #2001006
+* Food #Image #40104102 #0 #2001001 #Food #None #None #2001006
+    the douhua!! your Ama will be sooo proud #Text #40104006 #50104006 #2001006 #None #None #None #2001006
+- ✨ #Text #40104007 #50104007 #2001006 #None #None #None #2001006
+come by tomorrow, the corner table is yours~ #Text #40104008 #50104008 #2001006 #None #None #None #2001006
+~ thread_done(5)
+-> END
+
+// ---- Snack Council: Qixi, and the wallet that vanishes; Dask writes
+=== council_w01 ===
+OK LISTEN #Text #40105001 #50105001 #2001003 #None #None #None #2002002
+QIXI DINNER AT THE HALL. SHRIMP FOR EVERY SINGLE PERSON 🦐 #Text #40105002 #50105002 #2001003 #None #None #None #2002002
+shrimp platter #Image #40105003 #0 #2001003 #Food #None #None #2002002
+Some of us work nights. I'll come by after my shift. #Text #40105004 #50105004 #2001004 #None #None #None #2002002
+Pim, you look thinner. #Text #40105005 #50105005 #2001004 #None #None #None #2002002
+pim is having a glow-up. let them #Text #40105006 #50105006 #2001007 #None #None #None #2002002
+* two bento boxes a day and still losing weight. science #Text #40105101 #50105101 #2001001 #None #None #None #2002002
+    That isn't how science works. #Text #40105007 #50105007 #2001004 #None #None #None #2002002
+* it's the stairs at Tidecup #Text #40105102 #50105102 #2001001 #None #None #None #2002002
+    Tidecup has four stairs. #Text #40105008 #50105008 #2001004 #None #None #None #2002002
+- matchmaker temple first. Wemble is coming too #Text #40105009 #50105009 #2001007 #None #None #2001003 #2002002
+I WILL ASK FOR LOVE AND A BIGGER FRYER #Text #40105010 #50105010 #2001003 #None #None #None #2002002
+pim where did you go. we're at the incense #Text #40105011 #50105011 #2001007 #None #None #None #2002002
+* guys. my wallet left me. #Text #40105103 #50105103 #2001001 #None #None #None #2002002
+    ~ DivertW01_LostWallet = true
+    the matchmaker took your wallet instead of giving you a date #Text #40105012 #50105012 #2001007 #None #None #None #2002002
+* nothing, just praying really hard #Text #40105104 #50105104 #2001001 #None #None #None #2002002
+    pray faster, the shrimp is getting cold #Text #40105013 #50105013 #2001007 #None #None #None #2002002
+- -> dask_w01
+
+// A stranger found the wallet (the council's flow goes on in Dask's room).
+=== dask_w01 ===
+Dear Pim, #Text #40106001 #50106001 #2001005 #None #None #None #2001005
+I found your wallet at the Matchmaker temple at 19:42, beside the red thread stand. #Text #40106002 #50106002 #2001005 #None #None #None #2001005
+Inventory: 1. Student ID (expired). 2. NT$212. 3. A douhua coupon, one stamp short of free. 4. Receipts for four sports drinks. #Text #40106003 #50106003 #2001005 #None #None #None #2001005
+I can return it tomorrow at 12:30, or post it. Please confirm. #Text #40106004 #50106004 #2001005 #None #None #None #2001005
+* 12:30 works. coffee's on me #Text #40106101 #50106101 #2001001 #None #None #None #2001005
+    ~ Aff_Dask += 1
+    Noted. I will be there at 12:28. #Text #40106005 #50106005 #2001005 #None #None #None #2001005
+* could you mail it? #Text #40106102 #50106102 #2001001 #None #None #None #2001005
+    Noted. It will go by registered mail today. #Text #40106006 #50106006 #2001005 #None #None #None #2001005
+- ~ Achievement_LostAndFound = true
+~ WalletBack = true
+The coupon is intact. #Text #40106007 #50106007 #2001005 #None #None #None #2001005
+~ thread_done(5)
+-> END
+
+// ---- Side flows of DivertW01_LostWallet
+=== rell_w01_wallet ===
+Zorbo told me. Freeze your cards first. #Text #40191001 #50191001 #2001004 #None #None #None #2001004
+Then eat something. You looked pale at the temple. #Text #40191002 #50191002 #2001004 #None #None #None #2001004
+wallet back #Empty #40191003 #0 #2001004 #None #WalletBack #None #2001004
+I heard a stranger returned it with a spreadsheet. Tainan is small. #Text #40191004 #50191004 #2001004 #None #None #None #2001004
+🐇 #Text #40191005 #50191005 #2001004 #None #None #None #2001004
+-> END
+
+=== wemble_w01_wallet ===
+WALLET GONE??? OK LISTEN #Text #40192001 #50192001 #2001003 #None #None #None #2001003
+YOU EAT FREE AT THE HALL UNTIL IT COMES BACK #Text #40192002 #50192002 #2001003 #None #None #None #2001003
+💯 #Text #40192003 #50192003 #2001003 #None #None #None #2001003
+-> END
