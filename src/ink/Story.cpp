@@ -30,7 +30,7 @@ Story::~Story() = default;
 
 bool Story::canContinue() const { return rt_->canContinue(); }
 
-std::string Story::Continue() {
+const std::string& Story::Continue() {
     rt_->Continue();
     return rt_->currentText();
 }

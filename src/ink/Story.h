@@ -76,7 +76,7 @@ public:
 
     bool canContinue() const;
     // Runs to the end of the next line and returns it (with its final newline).
-    std::string Continue();
+    const std::string& Continue();
     std::string ContinueMaximally();
     const std::string& currentText();
     const std::vector<std::string>& currentTags();

@@ -29,9 +29,28 @@ struct Thread {
     Pointer previousPointer;
 };
 
+// The innermost frame is asked for at every step, so its address is kept; every change of
+// the threads or frames below goes through a member that refreshes it (or calls refresh()).
 class CallStack {
 public:
     explicit CallStack(const Container* root = nullptr) : startOfRoot_(Pointer::StartOf(root)) { Reset(); }
+    CallStack(const CallStack& o) : threads(o.threads), threadCounter(o.threadCounter), startOfRoot_(o.startOfRoot_) { refresh(); }
+    CallStack& operator=(const CallStack& o) {
+        threads = o.threads;
+        threadCounter = o.threadCounter;
+        startOfRoot_ = o.startOfRoot_;
+        refresh();
+        return *this;
+    }
+    CallStack(CallStack&& o) noexcept : threads(std::move(o.threads)), threadCounter(o.threadCounter), startOfRoot_(o.startOfRoot_) { refresh(); }
+    CallStack& operator=(CallStack&& o) noexcept {
+        threads = std::move(o.threads);
+        threadCounter = o.threadCounter;
+        startOfRoot_ = o.startOfRoot_;
+        refresh();
+        return *this;
+    }
+    void refresh() { top_ = threads.empty() || threads.back().callstack.empty() ? nullptr : &threads.back().callstack.back(); }
 
     void Reset() {
         threads.clear();
@@ -40,6 +59,7 @@ public:
         e.type = PushPop::Tunnel;
         e.currentPointer = startOfRoot_;
         threads[0].callstack.push_back(std::move(e));
+        refresh();
     }
     void setRoot(const Container* root) { startOfRoot_ = Pointer::StartOf(root); }
 
@@ -47,8 +67,8 @@ public:
     const Thread& currentThread() const { return threads.back(); }
     std::vector<Element>& elements() { return threads.back().callstack; }
     const std::vector<Element>& elements() const { return threads.back().callstack; }
-    Element& currentElement() { return threads.back().callstack.back(); }
-    const Element& currentElement() const { return threads.back().callstack.back(); }
+    Element& currentElement() { return *top_; }
+    const Element& currentElement() const { return *top_; }
     int currentElementIndex() const { return static_cast<int>(elements().size()) - 1; }
     int depth() const { return static_cast<int>(elements().size()); }
 
@@ -64,23 +84,32 @@ public:
         e.evaluationStackHeightWhenPushed = externalEvaluationStackHeight;
         e.functionStartInOutputStream = outputStreamLengthWithPushed;
         elements().push_back(std::move(e));
+        refresh();
     }
-    void Pop() { elements().pop_back(); }
+    void Pop() {
+        elements().pop_back();
+        refresh();
+    }
 
     void PushThread() {
         Thread t = currentThread();
         t.threadIndex = ++threadCounter;
         threads.push_back(std::move(t));
+        refresh();
     }
     Thread ForkThread() {
         Thread t = currentThread();
         t.threadIndex = ++threadCounter;
         return t;
     }
-    void PopThread() { threads.pop_back(); }
+    void PopThread() {
+        threads.pop_back();
+        refresh();
+    }
     void setCurrentThread(Thread t) {
         threads.clear();
         threads.push_back(std::move(t));
+        refresh();
     }
     const Thread* ThreadWithIndex(int index) const {
         for (auto& t : threads)
@@ -103,6 +132,7 @@ public:
 
 private:
     Pointer startOfRoot_;
+    Element* top_ = nullptr;
 };
 
 } // namespace ink::detail

@@ -171,6 +171,13 @@ bool Runtime::ContinueSingleStep() {
             if (fast >= 0) {
                 change = static_cast<OutputStateChange>(fast);
             } else {
+                if (!snapshotTextKnown_) {
+                    const OutputStream& out = state_->output();
+                    TextOf(out.markedData(), out.markedData() + out.markSize(), snap_.text);
+                    TagsOf(out.markedData(), out.markedData() + out.markSize(), snapshotTags_);
+                    snap_.tagCount = snapshotTags_.size();
+                    snapshotTextKnown_ = true;
+                }
                 const std::string& text = currentText();
                 size_t tagCount = currentTagCount();
                 change = CalculateNewlineOutputStateChange(snap_.text, text, snap_.tagCount, tagCount);
@@ -194,10 +201,9 @@ bool Runtime::ContinueSingleStep() {
 
 void Runtime::StateSnapshot() {
     StoryState& st = *state_;
-    currentText();
-    currentTags();
     Snapshot& s = snap_;
     s.flow.callStack.threads = st.current->callStack.threads;
+    s.flow.callStack.refresh();
     s.flow.callStack.threadCounter = st.current->callStack.threadCounter;
     s.flow.currentChoices = st.current->currentChoices;
     s.evalStack = st.evalStack;
@@ -208,9 +214,15 @@ void Runtime::StateSnapshot() {
     s.didSafeExit = st.didSafeExit;
     s.errors = st.errors;
     s.warnings = st.warnings;
-    s.tagCount = st.tags.size();
-    std::swap(s.text, st.text);
-    std::swap(snapshotTags_, st.tags);
+    // The text and tags up to the newline are worked out only if a full comparison needs them.
+    if (!st.textDirty && !st.tagsDirty) {
+        std::swap(s.text, st.text);
+        std::swap(snapshotTags_, st.tags);
+        s.tagCount = snapshotTags_.size();
+        snapshotTextKnown_ = true;
+    } else {
+        snapshotTextKnown_ = false;
+    }
     hasSnapshot_ = true;
     st.outputDirty();
     // Whether the text before the newline ends outside a tag: then appending cannot change it.
@@ -270,6 +282,8 @@ void Runtime::RestoreStateSnapshot() {
     StoryState& st = *state_;
     Snapshot& s = snap_;
     std::swap(st.current->callStack.threads, s.flow.callStack.threads);
+    st.current->callStack.refresh();
+    s.flow.callStack.refresh();
     st.current->callStack.threadCounter = s.flow.callStack.threadCounter;
     st.current->outputStream.restoreLookahead();
     std::swap(st.current->currentChoices, s.flow.currentChoices);
@@ -281,9 +295,13 @@ void Runtime::RestoreStateSnapshot() {
     st.didSafeExit = s.didSafeExit;
     std::swap(st.errors, s.errors);
     std::swap(st.warnings, s.warnings);
-    std::swap(st.text, s.text);
-    std::swap(st.tags, snapshotTags_);
-    st.textDirty = st.tagsDirty = false;
+    if (snapshotTextKnown_) {
+        std::swap(st.text, s.text);
+        std::swap(st.tags, snapshotTags_);
+        st.textDirty = st.tagsDirty = false;
+    } else {
+        st.outputDirty();
+    }
     st.patch.clear();
     hasSnapshot_ = false;
 }

@@ -137,6 +137,9 @@ private:
     size_t currentTagCount();
     std::string CleanOutputWhitespace(std::string_view s) const;
     void CleanInto(std::string_view s, std::string& out) const;
+    void TextOf(const OutItem* b, const OutItem* e, std::string& out);
+    void TagsOf(const OutItem* b, const OutItem* e, std::vector<std::string>& tags);
+    bool snapshotTextKnown_ = false;
 
     int VisitCountForContainer(const Container* c);
     void IncrementVisitCountForContainer(const Container* c);
@@ -172,6 +175,7 @@ private:
     size_t snapshotOutputSize_ = 0;
     int quickOutputStateChange() const;
     Val listScratch_;
+    std::vector<int> batchScratch_;
     bool sawLookaheadUnsafeFunctionAfterNewline_ = false;
     int recursiveContinueCount_ = 0;
     bool hasValidatedExternals_ = false;

@@ -29,6 +29,9 @@ public:
     bool empty() const { return items_.empty(); }
     const OutItem& operator[](size_t i) const { return items_[i]; }
     const OutItem& back() const { return items_.back(); }
+    const OutItem* data() const { return items_.data(); }
+    // The entries up to the look-ahead mark, as they were when it was set.
+    const OutItem* markedData() const { return backupTaken_ ? backup_.data() : items_.data(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
     int beginStrings() const { return beginStrings_; }

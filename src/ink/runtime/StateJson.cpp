@@ -428,6 +428,7 @@ private:
         if (!threads.isArray() || threads.size() == 0) fail(where + ".threads", "expected a non-empty array");
         cs.threads.clear();
         for (uint32_t i = 0; i < threads.size(); ++i) cs.threads.push_back(thread(threads[i], where + ".threads." + std::to_string(i)));
+        cs.refresh();
         cs.threadCounter = static_cast<int>(integer(obj.get("threadCounter"), where + ".threadCounter"));
     }
 

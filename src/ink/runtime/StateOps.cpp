@@ -337,49 +337,98 @@ static bool alreadyClean(std::string_view s) {
     return true;
 }
 
+// Runs of spaces and tabs become one space, except at the start of a line and before a
+// newline or the end, where they go.
 void Runtime::CleanInto(std::string_view str, std::string& out) const {
+    out.clear();
     if (alreadyClean(str)) {
-        out.assign(str.data(), str.size());
+        out.append(str.data(), str.size());
         return;
     }
-    out = CleanOutputWhitespace(str);
-}
-
-std::string Runtime::CleanOutputWhitespace(std::string_view str) const {
-    std::string sb;
-    sb.reserve(str.size());
     int currentWhitespaceStart = -1;
     int startOfLine = 0;
     for (size_t k = 0; k < str.size(); ++k) {
         char c = str[k];
         int i = static_cast<int>(k);
         bool ws = c == ' ' || c == '\t';
-        if (ws && currentWhitespaceStart == -1) currentWhitespaceStart = i;
-        if (!ws) {
-            if (c != '\n' && currentWhitespaceStart > 0 && currentWhitespaceStart != startOfLine) sb += ' ';
-            currentWhitespaceStart = -1;
+        if (ws) {
+            if (currentWhitespaceStart == -1) currentWhitespaceStart = i;
+            continue;
         }
+        if (c != '\n' && currentWhitespaceStart > 0 && currentWhitespaceStart != startOfLine) out += ' ';
+        currentWhitespaceStart = -1;
         if (c == '\n') startOfLine = i + 1;
-        if (!ws) sb += c;
+        out += c;
     }
-    return sb;
+}
+
+std::string Runtime::CleanOutputWhitespace(std::string_view str) const {
+    std::string out;
+    CleanInto(str, out);
+    return out;
+}
+
+void Runtime::TextOf(const OutItem* b, const OutItem* e, std::string& out) {
+    scratch_.clear();
+    bool inTag = false;
+    for (const OutItem* o = b; o != e; ++o) {
+        if (o->kind == OutItem::Text) {
+            if (!inTag) scratch_ += o->s.view();
+        } else if (o->kind == OutItem::BeginTag) {
+            inTag = true;
+        } else if (o->kind == OutItem::EndTag) {
+            inTag = false;
+        }
+    }
+    CleanInto(scratch_, out);
+}
+
+void Runtime::TagsOf(const OutItem* b, const OutItem* e, std::vector<std::string>& tags) {
+    // The strings of the vector are reused, so a line's tags cost no allocation.
+    size_t n = 0;
+    auto next = [&]() -> std::string& {
+        if (n == tags.size()) tags.emplace_back();
+        return tags[n++];
+    };
+    bool inTag = false;
+    scratch_.clear();
+    for (const OutItem* o = b; o != e; ++o) {
+        switch (o->kind) {
+        case OutItem::BeginTag:
+            if (inTag && !scratch_.empty()) {
+                CleanInto(scratch_, next());
+                scratch_.clear();
+            }
+            inTag = true;
+            break;
+        case OutItem::EndTag:
+            if (!scratch_.empty()) {
+                CleanInto(scratch_, next());
+                scratch_.clear();
+            }
+            inTag = false;
+            break;
+        case OutItem::Text:
+            if (inTag) scratch_ += o->s.view();
+            break;
+        case OutItem::Tag:
+            if (!inTag && !o->s.empty()) next().assign(o->s.view());
+            break;
+        default: break;
+        }
+    }
+    if (!scratch_.empty()) {
+        CleanInto(scratch_, next());
+        scratch_.clear();
+    }
+    tags.resize(n);
 }
 
 const std::string& Runtime::currentText() {
     StoryState& st = *state_;
     if (st.textDirty) {
-        scratch_.clear();
-        bool inTag = false;
-        for (const OutItem& o : st.output()) {
-            if (o.kind == OutItem::Text) {
-                if (!inTag) scratch_ += o.s.view();
-            } else if (o.kind == OutItem::BeginTag) {
-                inTag = true;
-            } else if (o.kind == OutItem::EndTag) {
-                inTag = false;
-            }
-        }
-        CleanInto(scratch_, st.text);
+        const OutputStream& out = st.output();
+        TextOf(out.data(), out.data() + out.size(), st.text);
         st.textDirty = false;
     }
     return st.text;
@@ -388,44 +437,8 @@ const std::string& Runtime::currentText() {
 const std::vector<std::string>& Runtime::currentTags() {
     StoryState& st = *state_;
     if (st.tagsDirty) {
-        // The strings of the vector are reused, so a line's tags cost no allocation.
-        size_t n = 0;
-        auto next = [&]() -> std::string& {
-            if (n == st.tags.size()) st.tags.emplace_back();
-            return st.tags[n++];
-        };
-        bool inTag = false;
-        scratch_.clear();
-        for (const OutItem& o : st.output()) {
-            switch (o.kind) {
-            case OutItem::BeginTag:
-                if (inTag && !scratch_.empty()) {
-                    CleanInto(scratch_, next());
-                    scratch_.clear();
-                }
-                inTag = true;
-                break;
-            case OutItem::EndTag:
-                if (!scratch_.empty()) {
-                    CleanInto(scratch_, next());
-                    scratch_.clear();
-                }
-                inTag = false;
-                break;
-            case OutItem::Text:
-                if (inTag) scratch_ += o.s.view();
-                break;
-            case OutItem::Tag:
-                if (!inTag && !o.s.empty()) next().assign(o.s.view());
-                break;
-            default: break;
-            }
-        }
-        if (!scratch_.empty()) {
-            CleanInto(scratch_, next());
-            scratch_.clear();
-        }
-        st.tags.resize(n);
+        const OutputStream& out = st.output();
+        TagsOf(out.data(), out.data() + out.size(), st.tags);
         st.tagsDirty = false;
     }
     return st.tags;

@@ -130,8 +130,9 @@ void Runtime::SetTemporaryVariable(const Str& name, Val value, bool declareNew, 
 std::vector<std::pair<std::string, Val>> Runtime::CompleteVariableObservation() {
     StoryState& st = *state_;
     st.batchObserving = false;
-    std::vector<int> changed = std::move(st.changedForBatch);
-    st.changedForBatch.clear();
+    std::vector<int>& changed = batchScratch_;
+    changed.clear();
+    std::swap(changed, st.changedForBatch);
     for (int slot : changed) NotifyObserver(st.globalNames[static_cast<size_t>(slot)], st.globals[static_cast<size_t>(slot)]);
     std::vector<std::pair<std::string, Val>> pending;
     if (st.patch.active)
