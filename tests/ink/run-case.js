@@ -15,6 +15,9 @@
 //       our ink-play against a hand-checked transcript ("..." stands for any lines)
 //   run-case.js compile-floats WORKDIR       scripts/compile-ink keeps whole-number floats
 //   run-case.js resources ROOT               resources/InkStory matches content/ (not stale)
+//   run-case.js legacy CPP STORY SCRIPT VERSION
+//       the story rewritten with the tags of inkVersion VERSION (18 to 20), then as `diff`; the
+//       script's `global-tags` lines are left out (see KNOWN_FAILURES.md)
 //   run-case.js cli CPP STORY WORKDIR        both programs refuse bad input alike (exit code 2)
 const fs = require("fs");
 const path = require("path");
@@ -293,6 +296,17 @@ function cmdResources([root]) {
   if (r.status !== 0) throw new Failure(r.stderr);
 }
 
+function cmdLegacy([cpp, story, scriptFile, version]) {
+  const { toLegacyTags } = require(path.join(__dirname, "gen", "legacy-tags"));
+  const name = path.basename(story, ".json") + "-v" + version;
+  const legacyStory = path.join(workDir(name), name + ".json");
+  fs.writeFileSync(legacyStory, toLegacyTags(fs.readFileSync(story, "utf-8"), Number(version)));
+  const script = fs.readFileSync(scriptFile, "utf-8").split("\n")
+    .filter((line) => line.trim() !== "global-tags").join("\n");
+  const js = playBoth(cpp, legacyStory, script, name);
+  console.log(name + ": " + js.stdout.split("\n").length + " transcript lines and the final state identical");
+}
+
 // Bad input: both programs print nothing on standard output, a message on standard error, and
 // exit with code 2.
 function cmdCli([cpp, story, dir]) {
@@ -325,7 +339,7 @@ function cmdCli([cpp, story, dir]) {
 }
 
 const commands = { compile: cmdCompile, diff: cmdDiff, play: cmdPlay, roundtrip: cmdRoundtrip,
-  expect: cmdExpect, cli: cmdCli, "compile-floats": cmdCompileFloats, resources: cmdResources };
+  expect: cmdExpect, cli: cmdCli, legacy: cmdLegacy, "compile-floats": cmdCompileFloats, resources: cmdResources };
 
 function main(argv) {
   const command = commands[argv[0]];
