@@ -7,7 +7,7 @@ The character set is Big5 (with the Windows code page 950 additions), Latin-1 an
 Extended-A, the general punctuation, CJK symbol and full-width blocks, and every character that
 the shipped tables (resources/CSV) and story sources (content/ink) use which the font has.
 Hints and vertical metrics are dropped to keep each file near 6.5 MB.
-The same sources give the same bytes: fontTools keeps the source font's time stamp.
+The same sources give the same bytes: the source font's time stamp is kept.
 """
 import pathlib
 import sys
@@ -108,7 +108,7 @@ def main():
     out_dir = root / "resources" / "Fonts"
     out_dir.mkdir(parents=True, exist_ok=True)
     for weight, collection in COLLECTIONS.items():
-        font = TTFont(collection, fontNumber=TC_FACE)
+        font = TTFont(collection, fontNumber=TC_FACE, recalcTimestamp=False)
         family = font["name"].getDebugName(1)
         if family != "Noto Sans CJK TC":
             sys.exit(f"fonts: face {TC_FACE} of {collection} is '{family}', not Noto Sans CJK TC")
