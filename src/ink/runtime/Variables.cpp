@@ -32,14 +32,17 @@ const Val* Runtime::GetRawVariableWithName(const Str& name, int contextIndex, in
     return st.callStack().GetTemporaryVariableWithName(name, contextIndex);
 }
 
+// A chain of variable pointers longer than this is a loop (only a crafted state makes one).
+constexpr int kMaxPointerChain = 64;
+
 Val Runtime::GetVariableWithName(const Str& name, int contextIndex, int slotHint) {
     const Val* raw = GetRawVariableWithName(name, contextIndex, slotHint);
-    if (!raw) return Val();
-    if (raw->type == VT::VariablePointer) {
+    for (int hops = 0; raw && raw->type == VT::VariablePointer; ++hops) {
+        if (hops == kMaxPointerChain) Error("variable pointers loop at '" + name.str() + "'");
         Val ptr = *raw;
-        return GetVariableWithName(ptr.s, ptr.contextIndex);
+        raw = GetRawVariableWithName(ptr.s, ptr.contextIndex);
     }
-    return *raw;
+    return raw ? *raw : Val();
 }
 
 Val Runtime::ResolveVariablePointer(const Val& ptr) {
@@ -63,9 +66,10 @@ void Runtime::Assign(const VarAssignNode* va, Val value) {
     if (va->isNewDeclaration) {
         if (value.type == VT::VariablePointer) value = ResolveVariablePointer(value);
     } else {
-        for (;;) {
+        for (int hops = 0;; ++hops) {
             const Val* existing = GetRawVariableWithName(name, contextIndex);
             if (!existing || existing->type != VT::VariablePointer) break;
+            if (hops == kMaxPointerChain) Error("variable pointers loop at '" + name.str() + "'");
             Val ptr = *existing;
             name = ptr.s;
             contextIndex = ptr.contextIndex;

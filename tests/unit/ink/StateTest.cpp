@@ -70,3 +70,16 @@ TEST(InkState, StatesThatDoNotFitAreRefusedAndTheStoryKeepsItsOwn) {
     EXPECT_EQ(s.state().ToJson(), good); // nothing lost
     EXPECT_EQ(s.Continue(), "Score is 2.\n");
 }
+
+TEST(InkState, VariablePointersThatLoopAreAStoryErrorNotAHang) {
+    auto p = Load("refs.json");
+    EXPECT_EQ(p->story->Continue(), "Line one.\n");
+    std::string state = p->story->state().ToJson();
+    const std::string temps = "\"temp\":{\"a\":1,\"b\":2}";
+    ASSERT_NE(state.find(temps), std::string::npos) << state;
+    state.replace(state.find(temps), temps.size(), "\"temp\":{\"a\":{\"^var\":\"b\",\"ci\":1},\"b\":{\"^var\":\"a\",\"ci\":1}}");
+    p->story->state().LoadJson(state);
+    while (p->story->canContinue()) p->story->Continue();
+    ASSERT_EQ(p->errors.size(), 1u);
+    EXPECT_NE(p->errors[0].find("variable pointers loop"), std::string::npos);
+}
