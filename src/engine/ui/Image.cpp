@@ -43,6 +43,16 @@ void Image::SetNativeSize() { SetSize(gameObject(), NativeSize()); }
 void Image::DrawSolid(DrawContext& ctx, const SDL_FRect& dst, const Color& c) {
     SDL_SetRenderDrawColor(ctx.renderer, c.R8(), c.G8(), c.B8(), c.A8());
     const float r = std::min({cornerRadius * ctx.scale, dst.w * 0.5f, dst.h * 0.5f});
+    // opaque fills need no blending (much faster in the software renderer)
+    const bool opaque = c.A8() == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_NONE);
+    struct RestoreBlend {
+        SDL_Renderer* r;
+        bool on;
+        ~RestoreBlend() {
+            if (on) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        }
+    } restore{ctx.renderer, opaque};
     if (r < 1.0f) {
         SDL_RenderFillRectF(ctx.renderer, &dst);
         return;
@@ -86,8 +96,11 @@ void Image::DrawSliced(DrawContext& ctx, SDL_Texture* tex, int tw, int th, const
         t *= k;
         b *= k;
     }
-    const float su[4] = {0, sprite.border.left / tw, 1 - sprite.border.right / tw, 1};
-    const float sv[4] = {0, sprite.border.top / th, 1 - sprite.border.bottom / th, 1};
+    // the border as fractions of the picture's own size (an SVG texture may be drawn at another)
+    auto [nw, nh] = ctx.textures->NativeSize(sprite.path);
+    const float fw = nw > 0 ? static_cast<float>(nw) : static_cast<float>(tw), fh = nh > 0 ? static_cast<float>(nh) : static_cast<float>(th);
+    const float su[4] = {0, sprite.border.left / fw, 1 - sprite.border.right / fw, 1};
+    const float sv[4] = {0, sprite.border.top / fh, 1 - sprite.border.bottom / fh, 1};
     const float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
     const float dy[4] = {dst.y, dst.y + t, dst.y + dst.h - b, dst.y + dst.h};
     for (int j = 0; j < 3; ++j) {
@@ -186,6 +199,12 @@ void Image::Draw(DrawContext& ctx, const RectInfo& rect) {
         const TextureEntry* e = nullptr;
         if (vector && type != Type::Sliced) {
             e = &ctx.textures->Get(sprite.path, static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)));
+        } else if (vector) {
+            // a 9-slice picture drawn at the pixel size of its borders, so corners are copied 1:1
+            auto [nw, nh] = ctx.textures->NativeSize(sprite.path);
+            const float k = ctx.scale / (sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 1);
+            e = &ctx.textures->Get(sprite.path, std::max(1, static_cast<int>(std::lround(nw * k))),
+                                   std::max(1, static_cast<int>(std::lround(nh * k))));
         } else {
             e = &ctx.textures->Get(sprite.path);
         }

@@ -251,8 +251,6 @@ void Label::Render(DrawContext& ctx) {
         }
     }
     texture_ = ctx.textures->FromSurface(surface);
-    textureW_ = w;
-    textureH_ = h;
     SDL_FreeSurface(surface);
 }
 
@@ -261,19 +259,21 @@ void Label::Draw(DrawContext& ctx, const RectInfo& rect) {
     Update(ctx.scale, rect.local.size());
     if (main_->lines.empty()) return;
     const Color c = drawColor();
-    const bool stale = !texture_ || textureVersion_ != version_ || !(textureKey_ == mainKey_) || textureColor_.r != c.r ||
-                       textureColor_.g != c.g || textureColor_.b != c.b;
-    if (stale) Render(ctx);
     const float alpha = std::clamp(c.a * ctx.groupAlpha, 0.0f, 1.0f);
     if (alpha <= 0.001f) return;
     const SDL_FRect box = ctx.ToPixels(rect.world);
     const float kx = rect.local.width > 0 ? rect.world.width / rect.local.width : 1;
     const float ky = rect.local.height > 0 ? rect.world.height / rect.local.height : 1;
     const Vec2 off = BlockOffset(rectSizePx_);
+    const int w = static_cast<int>(std::ceil(main_->width)) + 4, h = static_cast<int>(std::ceil(main_->height)) + 2;
+    const SDL_FRect dst{box.x + std::round(off.x) * kx, box.y + std::round(off.y) * ky, w * kx, h * ky};
+    if (!ctx.Visible(dst)) return;  // off screen or clipped away: not even rendered
+    const bool stale = !texture_ || textureVersion_ != version_ || !(textureKey_ == mainKey_) || textureColor_.r != c.r ||
+                       textureColor_.g != c.g || textureColor_.b != c.b;
+    if (stale) Render(ctx);
     if (texture_) {
         SDL_SetTextureAlphaMod(texture_, static_cast<std::uint8_t>(alpha * 255.0f + 0.5f));
-        const SDL_FRect dst{box.x + std::round(off.x) * kx, box.y + std::round(off.y) * ky, textureW_ * kx, textureH_ * ky};
-        if (ctx.Visible(dst)) SDL_RenderCopyF(ctx.renderer, texture_, nullptr, &dst);
+        SDL_RenderCopyF(ctx.renderer, texture_, nullptr, &dst);
     }
     // sprites are drawn as pictures over the text
     const TextLayoutResult& l = *main_;

@@ -103,7 +103,6 @@ private:
     long textureVersion_ = -1;
     Key textureKey_;
     Color textureColor_;
-    int textureW_ = 0, textureH_ = 0;
 };
 
 }  // namespace engine::ui
