@@ -105,8 +105,8 @@ class Recipe:
             sys.exit(f"audio: {where}: unknown line '{head}'")
 
     def parse_voice(self, rest, where):
-        spec, _, effects = rest.partition("--")
-        fields = spec.split()
+        head, _, effects = rest.partition("--")
+        fields = head.split()
         if len(fields) < 5:
             sys.exit(f"audio: {where}: voice NAME WAVE GAIN ATTACK RELEASE [decay] [-- EFFECTS]")
         self.voices[fields[0]] = {
@@ -153,14 +153,14 @@ def sox(*args):
 
 def render(recipe, out_dir, work):
     floating = ["-e", "floating-point", "-b", "32"]
-    spec = ["-r", str(recipe.rate), "-c", "1"]
+    mono = ["-r", str(recipe.rate), "-c", "1"]
     # 1. every event into its own file; 2. events mixed per window of 4 s (offsets inside the
     # window stay short, so the files stay small); 3. windows mixed into the whole clip.
     windows = {}
     for index, (start, args) in enumerate(sorted(recipe.events, key=lambda e: e[0])):
         window = int(start // 4)
         note = work / f"e{index:04d}.wav"
-        sox("-n", *spec, *floating, note, *args, "pad", f"{start - window * 4:.4f}")
+        sox("-n", *mono, *floating, note, *args, "pad", f"{start - window * 4:.4f}")
         windows.setdefault(window, []).append(note)
     parts = []
     for window, notes in sorted(windows.items()):
@@ -175,7 +175,7 @@ def render(recipe, out_dir, work):
     length = recipe.length
     total = length + recipe.tail
     canvas = work / "silence.wav"
-    sox("-n", *spec, *floating, canvas, "trim", "0", f"{total:.4f}")
+    sox("-n", *mono, *floating, canvas, "trim", "0", f"{total:.4f}")
     inputs = [canvas] + parts
     mix = work / "mix.wav"
     sox("-m", *[x for n in inputs for x in ("-v", "1", n)], *floating, mix,
