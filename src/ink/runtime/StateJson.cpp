@@ -334,9 +334,11 @@ public:
         st->turnIndices.assign(static_cast<size_t>(content_.countedContainers), kNoTurnIndex);
         counts(root.get("visitCounts"), "visitCounts", st->visitCounts, st->otherVisitCounts);
         counts(root.get("turnIndices"), "turnIndices", st->turnIndices, st->otherTurnIndices);
-        st->currentTurnIndex = static_cast<int>(integer(root.get("turnIdx"), "turnIdx"));
+        st->currentTurnIndex = counter(root.get("turnIdx"), "turnIdx");
         st->storySeed = integer(root.get("storySeed"), "storySeed");
+        if (st->storySeed < INT32_MIN || st->storySeed > INT32_MAX) fail("storySeed", "number out of range");
         st->previousRandom = integer(root.get("previousRandom"), "previousRandom");
+        if (st->previousRandom < 0 || st->previousRandom > INT32_MAX) fail("previousRandom", "number out of range");
         st->warnings = std::move(warnings_);
         return st;
     }
@@ -349,6 +351,12 @@ private:
     int64_t integer(Json j, const std::string& where) {
         if (!j.isNumber()) fail(where, "expected a number");
         return j.asInt();
+    }
+    // Counters the runtime goes on incrementing: kept far from the ends of their range.
+    int counter(Json j, const std::string& where) {
+        int64_t v = integer(j, where);
+        if (v < -(int64_t(1) << 30) || v > (int64_t(1) << 30)) fail(where, "number out of range: " + std::to_string(v));
+        return static_cast<int>(v);
     }
 
     Val value(Json j, const std::string& where) {
@@ -374,6 +382,8 @@ private:
             }
             if (!r.obj || r.approximate || (r.obj == content_.root && len > 0))
                 fail(where, "no story content at path '" + std::string(path) + "'");
+            if (ptr.container && ptr.index > static_cast<int>(ptr.container->content.size()))
+                fail(where, "index out of range in '" + std::string(path) + "'");
             return ptr;
         } catch (const StoryException& e) {
             fail(where, e.message);
@@ -383,7 +393,7 @@ private:
     Thread thread(Json t, const std::string& where) {
         if (!t.isObject()) fail(where, "expected a thread object");
         Thread th;
-        th.threadIndex = static_cast<int>(integer(t.get("threadIndex"), where + ".threadIndex"));
+        th.threadIndex = counter(t.get("threadIndex"), where + ".threadIndex");
         Json cs = t.get("callstack");
         if (!cs.isArray() || cs.size() == 0) fail(where + ".callstack", "expected a non-empty array");
         for (uint32_t i = 0; i < cs.size(); ++i) {
@@ -403,7 +413,7 @@ private:
                     fail(ew + ".cPath", "When loading state, internal story location couldn't be found: " + std::string(cp.asString()) +
                                             ". Has the story changed since this save data was created?");
                 int64_t idx = integer(e.get("idx"), ew + ".idx");
-                if (idx < -1 || idx > INT32_MAX) fail(ew + ".idx", "index out of range");
+                if (idx < -1 || idx > static_cast<int64_t>(r.container()->content.size())) fail(ew + ".idx", "index out of range");
                 el.currentPointer = Pointer{r.container(), static_cast<int>(idx)};
             }
             Json exp = e.get("exp");
@@ -429,7 +439,7 @@ private:
         cs.threads.clear();
         for (uint32_t i = 0; i < threads.size(); ++i) cs.threads.push_back(thread(threads[i], where + ".threads." + std::to_string(i)));
         cs.refresh();
-        cs.threadCounter = static_cast<int>(integer(obj.get("threadCounter"), where + ".threadCounter"));
+        cs.threadCounter = counter(obj.get("threadCounter"), where + ".threadCounter");
     }
 
     void outputStream(Flow& f, Json arr, const std::string& where) {
@@ -500,10 +510,10 @@ private:
         if (!obj.isObject()) fail(where, "expected an object");
         for (uint32_t i = 0; i < obj.memberCount(); ++i) {
             std::string_view path = obj.keyAt(i);
-            int64_t n = integer(obj.valueAt(i), where + "." + std::string(path));
+            int n = counter(obj.valueAt(i), where + "." + std::string(path));
             int id = rt_.countIdOfPath(path);
-            if (id >= 0) table[static_cast<size_t>(id)] = static_cast<int>(n);
-            else others.emplace_back(std::string(path), static_cast<int>(n));
+            if (id >= 0) table[static_cast<size_t>(id)] = n;
+            else others.emplace_back(std::string(path), n);
         }
     }
 
