@@ -11,7 +11,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -66,6 +68,30 @@ void BM_SaveFrame_Unchanged(benchmark::State& state) {
     Sizes(state, data);
 }
 BENCHMARK(BM_SaveFrame_Unchanged)->Unit(benchmark::kMicrosecond);
+
+// Two seconds of play at 90 frames per second, saving every frame: what reaches the disk.
+void BM_SaveAt90FramesPerSecond(benchmark::State& state) {
+    BenchEngine engine;
+    game::GameData data = savebench::LateGameProgress();
+    engine::Prefs& prefs = engine.engine().prefs();
+    engine::PrefsStats before{}, after{};
+    for (auto _ : state) {
+        prefs.Flush();
+        before = prefs.stats();
+        auto next = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 180; ++frame) {
+            data.PostList[frame % 300]->IsRead = !data.PostList[frame % 300]->IsRead;
+            game::SaveSystem::SaveGame(data);
+            next += std::chrono::microseconds(11'111);
+            std::this_thread::sleep_until(next);
+        }
+        prefs.Flush();
+        after = prefs.stats();
+    }
+    state.counters["transactions_per_s"] = static_cast<double>(after.transactions - before.transactions) / 2.0;
+    state.counters["MB_per_s"] = static_cast<double>(after.bytesWritten - before.bytesWritten) / 2.0 / 1e6;
+}
+BENCHMARK(BM_SaveAt90FramesPerSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeBytes(benchmark::State& state) {
     game::GameData data = savebench::LateGameProgress();

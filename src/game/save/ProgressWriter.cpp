@@ -17,14 +17,16 @@ namespace {
 constexpr std::uint32_t kVarint = 0;
 constexpr std::uint32_t kLengthDelimited = 2;
 
-// Writes protocol-buffer fields at the end of a string. The string is kept larger than what is
-// written (grown by doubling) and cut to size when the writer goes.
+// Writes protocol-buffer fields into a buffer that grows by doubling. The buffer is not filled
+// with zeros first: every byte up to the end is written before it is read.
 class Wire {
 public:
-    Wire(std::string& out, std::size_t estimate) : out_(out), pos_(out.size()) { out_.resize(pos_ + estimate); }
-    ~Wire() { out_.resize(pos_); }
+    explicit Wire(std::size_t estimate)
+        : buffer_(std::make_unique_for_overwrite<char[]>(estimate)), capacity_(estimate) {}
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;
+
+    Bytes Take() { return Bytes{std::move(buffer_), pos_}; }
 
     void Varint(std::uint64_t v) {
         char* p = Space(10);
@@ -33,12 +35,12 @@ public:
             v >>= 7;
         }
         *p++ = static_cast<char>(v);
-        pos_ = static_cast<std::size_t>(p - out_.data());
+        pos_ = static_cast<std::size_t>(p - data());
     }
     void Tag(int field, std::uint32_t wireType) {
         Varint((static_cast<std::uint32_t>(field) << 3) | wireType);
     }
-    void Bytes(const char* data, std::size_t n) {
+    void Raw(const char* data, std::size_t n) {
         std::memcpy(Space(n), data, n);
         pos_ += n;
     }
@@ -56,7 +58,7 @@ public:
     void String(int field, const std::string& v) {
         Tag(field, kLengthDelimited);
         Varint(v.size());
-        Bytes(v.data(), v.size());
+        Raw(v.data(), v.size());
     }
     // Left out when 0, false or the enumeration's 0.
     void Int32IfSet(int field, std::int32_t v) {
@@ -81,31 +83,33 @@ public:
     // An embedded message: its tag, then its length, then what `body` writes. The length is
     // given one byte first and the body moved along when it needs more.
     template <class Body>
-    void Message(int field, Body&& body) {
-        MessageWithTail(field, body, nullptr);
+    void Message(int field, Body&& body, std::size_t lengthGuess = 0) {
+        MessageWithTail(field, body, nullptr, 0, lengthGuess);
     }
     // The same, where the message ends with the string field `tailField` holding `tail` (when
     // present): the tail is written after the length is known, so a large text is never moved.
+    // `lengthGuess`, a likely length, saves moving a long body along.
     template <class Body>
-    void MessageWithTail(int field, Body&& body, const std::string* tail, int tailField = 0) {
+    void MessageWithTail(int field, Body&& body, const std::string* tail, int tailField = 0,
+                         std::size_t lengthGuess = 0) {
         Tag(field, kLengthDelimited);
-        Space(1);
-        const std::size_t at = pos_++;
+        const std::size_t reserved = VarintSize(lengthGuess);
+        Space(reserved);
+        const std::size_t at = pos_;
+        pos_ += reserved;
         body();
-        std::size_t length = pos_ - at - 1;
-        const std::size_t head = length;
+        const std::size_t head = pos_ - at - reserved;
+        std::size_t length = head;
         if (tail) length += VarintSize((static_cast<std::uint32_t>(tailField) << 3) | kLengthDelimited) +
                             VarintSize(tail->size()) + tail->size();
         const std::size_t n = VarintSize(length);
-        if (n > 1) {
-            Space(n - 1);
-            std::memmove(out_.data() + at + n, out_.data() + at + 1, head);
-            pos_ += n - 1;
+        if (n != reserved) {
+            Space(n);
+            std::memmove(data() + at + n, data() + at + reserved, head);
+            pos_ = pos_ + n - reserved;
         }
-        char* p = out_.data() + at;
-        std::uint64_t v = length;
-        for (; v >= 0x80; v >>= 7) *p++ = static_cast<char>(v | 0x80);
-        *p = static_cast<char>(v);
+        char* p = data() + at;
+        PutVarint(p, length);
         if (tail) String(tailField, *tail);
     }
 
@@ -148,10 +152,10 @@ public:
         }
         // A long picture name: the length needs more bytes.
         const std::size_t n = VarintSize(body);
-        const std::size_t at = static_cast<std::size_t>(length - out_.data());
+        const std::size_t at = static_cast<std::size_t>(length - data());
         Space(n - 1);
-        std::memmove(out_.data() + at + n, out_.data() + at + 1, body);
-        char* q = out_.data() + at;
+        std::memmove(data() + at + n, data() + at + 1, body);
+        char* q = data() + at;
         PutVarint(q, body);
         pos_ += n - 1;
     }
@@ -173,14 +177,22 @@ public:
 private:
     // Space for n more bytes; where they go.
     char* Space(std::size_t n) {
-        if (pos_ + n > out_.size()) [[unlikely]]
+        if (pos_ + n > capacity_) [[unlikely]]
             Grow(n);
-        return out_.data() + pos_;
+        return data() + pos_;
     }
-    [[gnu::noinline]] void Grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, pos_ + n)); }
+    [[gnu::noinline]] void Grow(std::size_t n) {
+        const std::size_t capacity = std::max(capacity_ * 2, pos_ + n);
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(bigger.get(), buffer_.get(), pos_);
+        buffer_ = std::move(bigger);
+        capacity_ = capacity;
+    }
+    char* data() { return buffer_.get(); }
 
-    std::string& out_;
-    std::size_t pos_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
+    std::size_t pos_ = 0;
 };
 
 // Every entry message numbers its key and its value alike.
@@ -297,9 +309,9 @@ std::size_t Estimate(const GameData& d) {
 
 }  // namespace
 
-void Write(const GameData& d, std::string& out) {
+Bytes Write(const GameData& d) {
     using M = pb::GameData;
-    Wire w(out, Estimate(d));
+    Wire w(Estimate(d));
     w.StringIfPresent(M::kPlayerNameFieldNumber, d.PlayerName);
     w.Int32IfSet(M::kPlayerAvatarIndexFieldNumber, d.PlayerAvatarIndex);
     w.Int32IfSet(M::kStroyDayFieldNumber, d.StroyDay);
@@ -315,7 +327,8 @@ void Write(const GameData& d, std::string& out) {
     });
     Posts(w, M::kPostListFieldNumber, d.PostList);
     for (const auto& room : d.MessageList) {
-        if (room) w.Message(M::kMessageListFieldNumber, [&] { ChatRoom(w, *room); });  // no absent rooms
+        // No absent rooms. A room takes some 16 bytes an entry.
+        if (room) w.Message(M::kMessageListFieldNumber, [&] { ChatRoom(w, *room); }, 16 * room->HistoryMessage.size());
     }
     if (const StorySaveData* story = d.StorySaveData.get()) {
         w.MessageWithTail(M::kStorySaveDataFieldNumber, [&] { StoryHead(w, *story); },
@@ -333,6 +346,7 @@ void Write(const GameData& d, std::string& out) {
     w.Int32s(M::kTodoListFieldNumber, d.TodoList);
     for (const auto& name : d.DatingAppInkList) w.String(M::kDatingAppInkListFieldNumber, name);
     w.BoolIfSet(M::kIsDatingAppFieldNumber, d.isDatingApp);
+    return w.Take();
 }
 
 }  // namespace game::ProgressWriter

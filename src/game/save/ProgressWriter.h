@@ -5,11 +5,19 @@
 // same order. The tests and the fuzz target hold the two writers to the same bytes.
 #include "game/core/GameData.h"
 
-#include <string>
+#include <cstddef>
+#include <memory>
+#include <string_view>
 
 namespace game::ProgressWriter {
 
-// Appends the bytes of the GameData message of `data` to `out`.
-void Write(const GameData& data, std::string& out);
+struct Bytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+// The bytes of the GameData message of `data`.
+Bytes Write(const GameData& data);
 
 }  // namespace game::ProgressWriter

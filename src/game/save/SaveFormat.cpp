@@ -54,11 +54,7 @@ bool CheckWireTypes(const Message& message, std::string& error, const std::strin
 
 }  // namespace
 
-std::string WriteBytes(const GameData& data) {
-    std::string out;
-    ProgressWriter::Write(data, out);
-    return out;
-}
+std::string WriteBytes(const GameData& data) { return std::string(ProgressWriter::Write(data).view()); }
 
 std::string WriteBytesThroughMessages(const GameData& data) {
     // The messages live only until they are serialized: an arena makes them without one
@@ -93,11 +89,7 @@ ReadResult ReadBytes(std::string_view bytes) {
     return result;
 }
 
-std::string Encode(const GameData& data) {
-    std::string bytes;
-    ProgressWriter::Write(data, bytes);
-    return Base64::Encode(bytes);
-}
+std::string Encode(const GameData& data) { return Base64::Encode(ProgressWriter::Write(data).view()); }
 
 ReadResult Decode(std::string_view text) {
     std::optional<std::string> bytes = Base64::Decode(text);
