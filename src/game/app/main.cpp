@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PlayScript.h"
 #include "engine/ui/UiSystem.h"
+#include "game/app/GameApp.h"
 #include "game/app/Options.h"
 
 #include <SDL.h>
@@ -86,6 +87,10 @@ int Run(const game::Options& options) {
     fitScreen();
     engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
     canvas.matchWidthOrHeight = engine::ui::Canvas::FittedMatch(float(display.pixelWidth()), float(display.pixelHeight()), 0.0f);
+    // The game on the canvas; with --show only the template is shown (a preview).
+    game::GameApp::RegisterTypes(ui.templates());
+    game::GameApp app(engine, ui, canvas);
+    if (options.show.empty()) app.Start();
     if (!options.show.empty() && !ui.templates().Instantiate(options.show, canvas.gameObject())) return 1;
 
     std::unique_ptr<engine::ui::PlayScriptRunner> runner;
@@ -96,6 +101,7 @@ int Run(const game::Options& options) {
             if (display.SavePng(file, &error)) return std::nullopt;
             return "cannot write " + file.string() + ": " + error;
         };
+        hooks.dump = game::GameApp::Dump;
         runner = std::make_unique<engine::ui::PlayScriptRunner>(engine::ui::PlayScript::Load(options.script), ui, engine.scene(),
                                                                 engine.time(), std::move(hooks), options.shotsDir);
     }
@@ -110,6 +116,7 @@ int Run(const game::Options& options) {
         }
         if (runner) runner->BeginFrame();  // queues the script's taps before the UI dispatches input
         ui.InputStep(engine.scene());
+        if (ui.events().backKeyDown()) engine.input().PressKey(engine::KeyCode::Escape);
     });
     engine.AddLayoutHook([&] { ui.LayoutStep(engine.scene()); });
     engine.AddRenderHook([&] {

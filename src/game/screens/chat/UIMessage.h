@@ -1,0 +1,129 @@
+#pragma once
+// The conversation screen: one chat room as a phone messenger conversation. Bubbles scroll in a
+// vertical list; after the player answers, new messages appear one at a time with a typing
+// indicator between them (paced by the message-waiting setting); the answers come up on a panel
+// that slides up from the bottom (text answers, or pictures); pulling past the top loads older
+// messages thirty at a time; the screen slides in from the right and closes when swiped right.
+#include "engine/core/Routine.h"
+#include "game/framework/UIControllerBasic.h"
+#include "game/story/MessageNode.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+class Image;
+class Label;
+class PropertyReader;
+class ScrollRect;
+class TemplateBuild;
+class TemplateFactory;
+}  // namespace engine::ui
+
+namespace game {
+
+class DragFallbackReciever;
+class MessageData;
+class ScreenParts;
+class UIMessageComponent;
+struct History;
+
+class UIMessage : public UIControllerBasic {
+public:
+    static constexpr int kPageSize = 30;               // bubbles made at opening and per older page
+    static constexpr float kContentTop = 100;          // room above and below the bubbles
+    static constexpr float kContentBottom = 80;
+    static constexpr float kBubbleGap = 2;
+    static constexpr int kOptionMoveFrames = 15;
+    static constexpr float kOptionGap = 30;
+    static constexpr float kOptionPadWidth = 80;
+    static constexpr float kOptionPadHeight = 48;
+    static constexpr float kOptionTextMaxWidth = 860;  // a longer answer wraps
+    static constexpr float kScrollEase = 1.2f;         // the scroll position is divided by it per frame
+    static constexpr int kSlideFrames = 20;
+    static constexpr float kCloseSwipe = 150;          // last movement of a swipe that closes at once
+    static constexpr float kRollBackSpeed = 1000;      // units per second
+    static constexpr float kExpandPull = 1.07f;        // the older page loads once released to this
+
+    // ---- parts of the template
+    engine::ui::ScrollRect* MessageScrollview = nullptr;
+    engine::Object* MessageContent = nullptr;
+    engine::Object* OptionContent = nullptr;
+    engine::Object* ImageOptionContent = nullptr;
+    engine::ui::Label* AccountName = nullptr;
+    engine::Object* OptionLayout = nullptr;
+    engine::ui::Image* TalkLayoutBackground = nullptr;
+    engine::Object* TypingText = nullptr;
+    std::string otherBubbleTemplate = "MessageBubbleOther";
+    std::string playerBubbleTemplate = "MessageBubblePlayer";
+    std::string optionTemplate = "MessageOption";
+    std::string imageOptionTemplate = "MessageImageOption";
+
+    // ---- run-time state
+    std::vector<UIMessageComponent*> MessageObjectList;  // the bubbles, top to bottom
+    std::vector<engine::Object*> OptionObjectList;
+    std::shared_ptr<MessageData> messageDataCache;
+    bool IsOptionOpened = false;
+    bool InDelayShowTalk = false;
+    bool isPlayingAnimation = false;
+    bool isRollBack = false;
+    bool isAdjustAfterExpand = false;
+    float beforeExpand = 0;
+    std::int32_t lastMessageIndex = 0;
+    bool ContentUpdate = false;
+    std::int32_t lastReadIndex = 0;
+    bool isScrollToLastRead = false;
+
+    void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
+    void Bind(const ScreenParts& parts);
+
+    void Show() override;
+    void SetTalk(const std::shared_ptr<MessageData>& data);
+    void Close() override;
+    void OnPressBackButton() override;
+    void PlayUIAnimation(bool isShow) override;
+
+    void OnSelectOption(const MessageNodePtr& data);
+    void OnClickLike();
+    void OnDragMove(engine::Vec2 delta, bool isHorizontal);
+    void OnDragEnd(float length);
+
+    UIMessageComponent* CreateMessageObject(const MessageData& data, const History& history);
+    void ResizeScrollviewContnet();
+    void SetOptions(const std::vector<MessageNodePtr>& datalist);
+    void SetBeforeMessage();
+    void ScrollToLastRead();
+    void CleanTalk();
+
+    engine::Routine DelayShowTalk(std::shared_ptr<MessageData> data);
+    engine::Routine OptionMoveProcess(bool show, float height);
+    engine::Routine PlayUIAnimationProcess(bool isShow);
+    engine::Routine ScrollToBottom();
+    engine::Routine DelayResizeScrollviewContnet();
+
+    // The pause with the typing indicator before a text of `characters` characters, waiting on.
+    static float TypingSeconds(std::size_t characters);
+
+protected:
+    void OnUpdate(float dt) override;
+
+private:
+    // A bubble for `history` placed at `index` among the content's bubbles (appended when -1);
+    // `above` is the bubble drawn just above it, whose account decides whether the name shows.
+    UIMessageComponent* MakeBubble(const MessageData& data, const History& history, const UIMessageComponent* above,
+                                   std::ptrdiff_t index);
+    float ScreenWidth() const;
+    void SetScreenX(float x);
+    float ScrollPosition() const;
+    void SetScrollPosition(float value);
+    engine::Object* MakeFromTemplate(const std::string& name, engine::Object& parent);
+    void StartOptionMove(bool show, float height);
+
+    engine::ui::TemplateFactory* templates_ = nullptr;
+    DragFallbackReciever* dragReceiver_ = nullptr;
+    engine::RoutineHandle optionMove_;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/screens/home/HomeScreens.h"
+
+#include "game/framework/widgets/ScreenMaker.h"
+#include "game/screens/home/UIMain.h"
+
+namespace game {
+
+void RegisterHomeScreens(engine::ui::TemplateFactory& factory) { RegisterScreen<UIMain>(factory, "UIMain"); }
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/screens/system/UILoading.h"
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TemplateFactory.h"
+#include "game/core/LanguageCode.h"
+#include "game/framework/widgets/LanguageText.h"
+#include "game/core/GameController.h"
+#include "game/framework/widgets/AudioManager.h"
+#include "game/framework/widgets/ScreenParts.h"
+
+namespace game {
+
+void UILoading::ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild&) {
+    LogoSpriteEN = props.String("LogoSpriteEN", "");
+    LogoSpriteZH = props.String("LogoSpriteZH", "");
+}
+
+void UILoading::Bind(const ScreenParts& parts) {
+    Logo = &parts.Get<engine::ui::Image>("Logo");
+    SelfAnimator = parts.root().GetComponent<engine::ui::Animator>();
+    parts.Get<engine::ui::Button>("Confirm").onClick.AddListener([this] { OnClickConfirm(); });
+}
+
+void UILoading::OnEnable() {
+    const bool chinese = LanguageText::CurrentLanguage() == LanguageCode::ChineseTraditional;
+    Logo->SetSprite(chinese ? LogoSpriteZH : LogoSpriteEN);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBGM(Theme, true, true);
+}
+
+void UILoading::OnClickConfirm() {
+    Close();
+    if (GameController* game = GameController::Instance()) game->SwitchGameState(GameState::Gameplay);
+}
+
+}  // namespace game
