@@ -6,6 +6,7 @@
 #include "engine/ui/TextureCache.h"
 #include "engine/ui/UiSystem.h"
 
+#include <array>
 #include <cmath>
 
 namespace engine::ui {
@@ -101,6 +102,21 @@ void Image::DrawSliced(DrawContext& ctx, SDL_Texture* tex, int tw, int th, const
     const float fw = nw > 0 ? static_cast<float>(nw) : static_cast<float>(tw), fh = nh > 0 ? static_cast<float>(nh) : static_cast<float>(th);
     const float su[4] = {0, sprite.border.left / fw, 1 - sprite.border.right / fw, 1};
     const float sv[4] = {0, sprite.border.top / fh, 1 - sprite.border.bottom / fh, 1};
+    // composed once per pixel size and drawn as one picture
+    const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+    const int w = static_cast<int>(std::lround(dst.x + dst.w)) - x0, h = static_cast<int>(std::lround(dst.y + dst.h)) - y0;
+    const std::array<int, 4> from{static_cast<int>(std::lround(su[1] * tw)), static_cast<int>(std::lround(sv[1] * th)),
+                                  static_cast<int>(std::lround((1 - su[2]) * tw)), static_cast<int>(std::lround((1 - sv[2]) * th))};
+    const std::array<int, 4> to{static_cast<int>(std::lround(l)), static_cast<int>(std::lround(t)), static_cast<int>(std::lround(r)),
+                                static_cast<int>(std::lround(b))};
+    const TextureEntry& composed = ctx.textures->Sliced(sprite.path, tw, th, from, w, h, to);
+    if (composed.texture) {
+        SDL_SetTextureColorMod(composed.texture, colorMod_[0], colorMod_[1], colorMod_[2]);
+        SDL_SetTextureAlphaMod(composed.texture, colorMod_[3]);
+        const SDL_Rect whole{x0, y0, w, h};
+        SDL_RenderCopy(ctx.renderer, composed.texture, nullptr, &whole);
+        return;
+    }
     const float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
     const float dy[4] = {dst.y, dst.y + t, dst.y + dst.h - b, dst.y + dst.h};
     for (int j = 0; j < 3; ++j) {
@@ -214,6 +230,7 @@ void Image::Draw(DrawContext& ctx, const RectInfo& rect) {
         th = e->height;
         SDL_SetTextureColorMod(tex, c.R8(), c.G8(), c.B8());
         SDL_SetTextureAlphaMod(tex, c.A8());
+        colorMod_ = {c.R8(), c.G8(), c.B8(), c.A8()};
         if (preserveAspect && type == Type::Simple && tw > 0 && th > 0) {
             const float k = std::min(dst.w / tw, dst.h / th);
             const float w = tw * k, h = th * k;

@@ -9,6 +9,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
+
 namespace engine::ui {
 
 class Image : public Graphic {
@@ -36,6 +39,7 @@ private:
     SDL_FRect FilledPart(const SDL_FRect& dst, float* uv) const;
     void DrawEffect(DrawContext& ctx, SDL_Texture* tex, int tw, int th, const SDL_FRect& dst, const Color& c);
     void DrawSliced(DrawContext& ctx, SDL_Texture* tex, int tw, int th, const SDL_FRect& dst);
+    std::array<std::uint8_t, 4> colorMod_{255, 255, 255, 255};
 };
 
 }  // namespace engine::ui

@@ -20,6 +20,10 @@ void TextureCache::Clear() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
     for (auto& [_, t] : discs_) SDL_DestroyTexture(t);
+    for (auto& [_, e] : sliced_) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    }
+    sliced_.clear();
     entries_.clear();
     discs_.clear();
 }
@@ -98,6 +102,52 @@ const TextureEntry& TextureCache::Get(const std::string& path, int width, int he
         }
     }
     return entries_.emplace(std::move(key), e).first->second;
+}
+
+const TextureEntry& TextureCache::Sliced(const std::string& path, int sourceW, int sourceH, const std::array<int, 4>& sb, int w,
+                                         int h, const std::array<int, 4>& b) {
+    std::string key = Resources::Key(path);
+    for (int v : {sourceW, sourceH, w, h, sb[0], sb[1], sb[2], sb[3], b[0], b[1], b[2], b[3]}) key += "," + std::to_string(v);
+    if (auto it = sliced_.find(key); it != sliced_.end()) return it->second;
+    if (sliced_.size() >= kMaxSliced) {
+        for (auto& [_, e] : sliced_) {
+            if (e.texture) SDL_DestroyTexture(e.texture);
+        }
+        sliced_.clear();
+    }
+    TextureEntry e;
+    const Source& source = Resolve(path);
+    if (!source.file.empty() && renderer_ && w > 0 && h > 0) {
+        SDL_Surface* loaded = LoadSurface(source, source.vector ? sourceW : 0, source.vector ? sourceH : 0);
+        SDL_Surface* src = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (src && dst) {
+            SDL_FillRect(dst, nullptr, 0);
+            const int sx[4] = {0, sb[0], src->w - sb[2], src->w}, sy[4] = {0, sb[1], src->h - sb[3], src->h};
+            const int dx[4] = {0, b[0], w - b[2], w}, dy[4] = {0, b[1], h - b[3], h};
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 3; ++i) {
+                    SDL_Rect from{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+                    SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+                    if (from.w == to.w && from.h == to.h) {
+                        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+                        SDL_BlitSurface(src, &from, dst, &to);
+                    } else {
+                        SDL_SoftStretchLinear(src, &from, dst, &to);
+                    }
+                }
+            }
+            e.texture = FromSurface(dst);
+            e.width = w;
+            e.height = h;
+            e.ok = e.texture != nullptr;
+        }
+        if (dst) SDL_FreeSurface(dst);
+        if (src) SDL_FreeSurface(src);
+        if (loaded) SDL_FreeSurface(loaded);
+    }
+    return sliced_.emplace(std::move(key), e).first->second;
 }
 
 SDL_Texture* TextureCache::Disc(int radius) {

@@ -5,6 +5,7 @@
 // picture is reported once, naming the resource path, and draws nothing.
 #include <SDL.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,6 +39,13 @@ public:
     // The picture's own size in pixels (0 x 0 when missing).
     std::pair<int, int> NativeSize(const std::string& path);
     bool IsVector(const std::string& path);
+    // A 9-slice picture composed at w x h pixels: the corners copied, the edges and the middle
+    // stretched smoothly. `source` is the size the picture is read at (an SVG's rendering size, or
+    // 0 x 0 for its own); borders are {left, top, right, bottom} in source and in target pixels.
+    // Cached by all of these (at most kMaxSliced sizes; then the cache starts again).
+    const TextureEntry& Sliced(const std::string& path, int sourceW, int sourceH, const std::array<int, 4>& sourceBorder, int w,
+                               int h, const std::array<int, 4>& border);
+    static constexpr std::size_t kMaxSliced = 256;
     // A white disc of radius `radius` pixels with soft edges: the corners of rounded rectangles.
     SDL_Texture* Disc(int radius);
     // Makes a texture from a surface (freed by the caller); null without a renderer.
@@ -59,6 +67,7 @@ private:
     std::map<std::string, Source> sources_;
     std::map<std::tuple<std::string, int, int>, TextureEntry> entries_;
     std::map<int, SDL_Texture*> discs_;
+    std::map<std::string, TextureEntry> sliced_;
 };
 
 }  // namespace engine::ui
