@@ -89,6 +89,14 @@ TEST(SaveFormatTest, WritesTheExactBytesOfEachRule) {
              d.PostList.push_back(post);
          },
          std::string(kWeek1) + " " + kMinTime + " 52 0C E2 03 02 08 04 E2 03 04 08 05 12 00"},
+        {"a room at a node with no mentions and no choices: empty lists write nothing",
+         [](GameData& d) {
+             auto room = std::make_shared<game::MessageData>();
+             room->CurrentNode = std::make_shared<game::MessageNode>();
+             room->CurrentNode->IndexOfChoice = 0;
+             d.MessageList.push_back(room);
+         },
+         std::string(kWeek1) + " " + kMinTime + " A2 01 02 52 00"},
         {"a notification",
          [](GameData& d) {
              d.Notifications.push_back(std::make_shared<game::NotificationData>(
