@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 namespace engine::ui {
@@ -36,6 +38,14 @@ const TextureCache::Source& TextureCache::Resolve(const std::string& path) {
         source.file = file->string();
         const auto ext = Resources::Key(file->extension().string());
         source.vector = ext == ".svg";
+        if (source.vector) {
+            // SDL_image's SVG reader draws neither text nor <use> references
+            std::ifstream in(*file, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (text.find("<text") != std::string::npos || text.find("<use") != std::string::npos)
+                Log::Warning("The picture " + path + " (" + source.file +
+                             ") has <text> or <use>, which are not drawn: render it to PNG with rsvg-convert");
+        }
         SDL_Surface* s = LoadSurface(source, 0, 0);
         if (s) {
             source.width = s->w;

@@ -3,7 +3,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 
+#include "engine/log/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -72,6 +76,30 @@ TEST_F(RenderTest, LabelsDrawTextAndColourEmoji) {
     }
     EXPECT_GT(white, 200) << "the letters";
     EXPECT_GT(yellow, 100) << "the emoji keeps its own colours";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Pictures, MissingAndUnsupportedPicturesAreReportedOnce) {
+    const auto root = ui_test::TempDir("pictures");
+    std::filesystem::create_directories(root / "UI");
+    std::ofstream(root / "UI" / "Label.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><text x="0" y="9">A</text></svg>)";
+    std::ofstream(root / "UI" / "Broken.png") << "not a png";
+    engine::LogCapture log;
+    ui_test::Ui ui(540, 960, true, 10, root);
+    auto& o = ui.Box("Pictures", 0, 0, 100, 100);
+    for (const char* path : {"UI/Missing", "UI/Label", "UI/Broken", "UI/Missing"}) {
+        auto& im = ui.Box(o, path, 0, 0, 50, 50).AddComponent<engine::ui::Image>();
+        im.SetSprite(path);
+    }
+    ui.Render();
+    ui.Render();
+    EXPECT_EQ(log.Count("No such picture: UI/Missing"), 1u);
+    EXPECT_EQ(log.Count("UI/Label"), 1u);
+    EXPECT_TRUE(log.Contains("has <text> or <use>"));
+    EXPECT_EQ(log.Count("Cannot read the picture UI/Broken"), 1u);
 }
 
 }  // namespace
