@@ -17,7 +17,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 # tag, stacking kind, English title, Traditional Chinese title
 STAND_INS = [
-    ("Newsfeed", "StackedNormal", "Newsfeed", "動態"),
+    ("Newsfeed", "PopUp", "Newsfeed", "動態"),
     ("PlayerPost", "StackedNormal", "New post", "發文"),
     ("NextDayPopup", "PopUp", "The next day", "下一天"),
     ("NotificationList", "StackedNormal", "Notifications", "通知"),
