@@ -60,6 +60,8 @@ protected:
 TEST_F(AudioTest, ClipLengthsComeFromTheHeaders) {
     EXPECT_NEAR(ReadClipLength(root / "Audio" / "Beep.wav").value_or(-1), 0.5f, 1e-4);
     EXPECT_FALSE(ReadClipLength(root / "missing.wav").has_value());
+    // an Ogg Vorbis clip of 0.75 s (made with: sox -n -r 22050 -c 1 Tone.ogg synth 0.75 sine 440 vol 0.1)
+    EXPECT_NEAR(ReadClipLength(std::filesystem::path(UI_FIXTURES) / "Tone.ogg").value_or(-1), 0.75f, 0.001f);
     std::ofstream(root / "junk.wav") << "not a sound";
     EXPECT_FALSE(ReadClipLength(root / "junk.wav").has_value());
 }
