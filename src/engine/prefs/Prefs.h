@@ -5,7 +5,9 @@
 // The frame never waits for the disk. A set changes the in-memory value at once (every read sees
 // it); a writer thread persists the latest value of each changed key, coalescing a burst of sets
 // into one transaction, within about 100 ms of the set, and everything on Flush() and when the
-// store closes. Each transaction is atomic, so after a crash every key holds a complete value that
+// store closes. Sets that come within the coalescing delay (60 ms by default) share one write,
+// which keeps a game that saves its whole progress every frame at about 16 writes a second. Each
+// transaction is atomic, so after a crash every key holds a complete value that
 // was set, never a torn one. Setting a key to the value it already has does nothing.
 //
 // One process holds a store open for writing at a time (a lock file next to the database); other
@@ -51,7 +53,7 @@ public:
     // Opens (creating when missing) the store in `dataDir`. Throws PrefsError when the database
     // cannot be opened, or, for ReadWrite, when another process holds it open.
     explicit Prefs(const std::filesystem::path& dataDir, OpenMode mode = OpenMode::ReadWrite,
-                   std::chrono::milliseconds coalesce = std::chrono::milliseconds(20));
+                   std::chrono::milliseconds coalesce = std::chrono::milliseconds(60));
     ~Prefs();
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
