@@ -227,3 +227,31 @@ TEST_F(PointerTest, ADestroyedPressTargetIsForgotten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerTest, SdlMouseEventsAreTouchZeroInDrawingPixels) {
+    auto& a = ui.Target(ui.root(), "A", 0, 1420, 200, 500);  // the top-left corner of the canvas
+    a.AddComponent<Recorder>(log);
+    ui.system().SetScreenSize(1080, 1920, 540, 960);  // a high-DPI window: two pixels per point
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 90;  // 180 pixels: inside A (0..200)
+    e.button.y = 100;
+    EXPECT_TRUE(ui.system().HandleEvent(e));
+    e.type = SDL_MOUSEBUTTONUP;
+    ui.system().HandleEvent(e);
+    SDL_Event fromTouch = e;
+    fromTouch.button.which = SDL_TOUCH_MOUSEID;  // SDL's copy of a finger: the finger itself counts
+    EXPECT_FALSE(ui.system().HandleEvent(fromTouch));
+    ui.Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A:enter", "A:down", "A:up", "A:click"}));
+    e.button.x = 110;  // 220 pixels: outside
+    e.type = SDL_MOUSEBUTTONDOWN;
+    ui.system().HandleEvent(e);
+    ui.Frame();
+    EXPECT_EQ(Take(), std::vector<std::string>{"A:exit"});
+}
+
+}  // namespace
