@@ -18,6 +18,8 @@
 //   run-case.js legacy CPP STORY SCRIPT VERSION
 //       the story rewritten with the tags of inkVersion VERSION (18 to 20), then as `diff`; the
 //       script's `global-tags` lines are left out (see KNOWN_FAILURES.md)
+//   run-case.js ops CPP STORY SOURCE.ink COUNT
+//       COUNT random scripts of operations (gen/random-script.js) on both programs, as `diff`
 //   run-case.js cli CPP STORY WORKDIR        both programs refuse bad input alike (exit code 2)
 const fs = require("fs");
 const path = require("path");
@@ -307,6 +309,22 @@ function cmdLegacy([cpp, story, scriptFile, version]) {
   console.log(name + ": " + js.stdout.split("\n").length + " transcript lines and the final state identical");
 }
 
+function cmdOps([cpp, story, source, count]) {
+  const { randomScript } = require(path.join(__dirname, "gen", "random-script"));
+  const ink = fs.readFileSync(source, "utf-8");
+  const name = path.basename(story, ".json");
+  for (let seed = 1; seed <= Number(count); seed++) {
+    const script = randomScript(ink, seed);
+    try {
+      playBoth(cpp, story, script, name + "-ops-" + seed);
+    } catch (e) {
+      if (e instanceof Failure) e.message += "\n--- the script (random-script.js, seed " + seed + "):\n" + script;
+      throw e;
+    }
+  }
+  console.log(name + ": " + count + " random scripts, transcripts and final states identical");
+}
+
 // Bad input: both programs print nothing on standard output, a message on standard error, and
 // exit with code 2.
 function cmdCli([cpp, story, dir]) {
@@ -339,7 +357,7 @@ function cmdCli([cpp, story, dir]) {
 }
 
 const commands = { compile: cmdCompile, diff: cmdDiff, play: cmdPlay, roundtrip: cmdRoundtrip,
-  expect: cmdExpect, cli: cmdCli, legacy: cmdLegacy, "compile-floats": cmdCompileFloats, resources: cmdResources };
+  expect: cmdExpect, cli: cmdCli, legacy: cmdLegacy, ops: cmdOps, "compile-floats": cmdCompileFloats, resources: cmdResources };
 
 function main(argv) {
   const command = commands[argv[0]];

@@ -30,8 +30,14 @@ Still in the tunnel, {label}, {~rolled one|rolled two|rolled three}.
 
 === chapter_two ===
 Chapter two, visits {chapter_two}, since {TURNS_SINCE(-> tunnel_with_temps)}.
-~ ratio = ratio * 3
-~ whole = whole + 1.25
+// Floats stay exact in 32 bits and never become whole numbers again (where the runtimes differ).
+{ ratio < 1000:
+    ~ ratio = ratio * 3
+    ~ whole = whole * 2 + 0.5
+- else:
+    ~ ratio = 0.5
+    ~ whole = 2.5
+}
 ~ inventory -= torch
 Ratio {ratio}, whole {whole}, items {inventory}, random {RANDOM(1, 6)}.
 + [Again] -> chapter_two
