@@ -1,5 +1,7 @@
 #include "ink/runtime/Content.h"
 
+#include <algorithm>
+
 namespace ink::detail {
 
 const char* const kControlNames[] = {
@@ -34,16 +36,27 @@ const Node* Pointer::resolve() const {
 Node* Container::child(const PathComponent& c) const {
     if (c.isIndex()) return static_cast<size_t>(c.index) < content.size() ? content[static_cast<size_t>(c.index)] : nullptr;
     if (c.isParent()) return parent;
-    auto it = named.find(c.name);
-    return it == named.end() ? nullptr : it->second;
+    return namedChild(c.name);
+}
+
+Container* Container::namedChild(std::string_view childName) const {
+    auto it = std::lower_bound(named.begin(), named.end(), childName,
+                               [](const std::pair<std::string_view, Container*>& e, std::string_view n) { return e.first < n; });
+    return it != named.end() && it->first == childName ? it->second : nullptr;
+}
+
+void Container::sortNamed() {
+    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A name given twice: the later entry wins, as a map would keep it.
+    for (size_t i = 0; i + 1 < named.size();) {
+        if (named[i].first == named[i + 1].first) named.erase(named.begin() + static_cast<std::ptrdiff_t>(i));
+        else ++i;
+    }
 }
 
 const std::string& Container::pathString() const {
-    if (!pathDone_) {
-        path_ = nodePathString(this);
-        pathDone_ = true;
-    }
-    return path_;
+    if (!path_) path_ = std::make_unique<std::string>(nodePathString(this));
+    return *path_;
 }
 
 int Container::countFlags() const {

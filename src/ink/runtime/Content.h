@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -59,20 +60,21 @@ struct Pointer {
 struct Container : Node {
     Container() : Node(NodeKind::Container) {}
     std::vector<Node*> content;
-    std::unordered_map<std::string, Node*> named; // named children, in content or named-only
-    std::vector<std::string> namedOnlyOrder;      // named-only keys in file order
+    // Named children (in content or named-only), sorted by name once loading is done.
+    std::vector<std::pair<std::string_view, Container*>> named;
     std::string name;
     bool visits = false, turns = false, countStartOnly = false;
     int32_t countId = -1; // index into the state's visit and turn tables
 
     bool hasName() const { return !name.empty(); }
     Node* child(const PathComponent& c) const;
-    const std::string& pathString() const; // computed once
+    Container* namedChild(std::string_view childName) const;
+    void sortNamed();
+    const std::string& pathString() const; // computed on first use, then kept
     int countFlags() const;
 
 private:
-    mutable std::string path_;
-    mutable bool pathDone_ = false;
+    mutable std::unique_ptr<std::string> path_;
 };
 
 struct ValueNode : Node {

@@ -246,7 +246,11 @@ private:
 
 JsonDoc JsonDoc::Parse(std::string_view text) {
     JsonDoc doc;
-    doc.nodes_.reserve(text.size() / 6 + 16);
+    // Every value and key is followed by ',', ':' or a closing bracket: counting those gives
+    // room for all nodes at once, so the array never grows (and never holds two copies).
+    size_t marks = 1;
+    for (char c : text) marks += (c == ',' || c == ':' || c == ']' || c == '}');
+    doc.nodes_.reserve(marks);
     doc.strings_.reserve(text.size() / 2 + 16);
     JsonParser parser(text, doc);
     parser.run();

@@ -20,17 +20,19 @@ class JsonDoc;
 
 enum class JsonType : uint8_t { Null, Bool, Int, Float, String, Array, Object };
 
+// 16 bytes: numbers use the union, strings and containers use a and n.
 struct JsonNode {
     JsonType type = JsonType::Null;
     uint32_t a = 0; // string: offset in the string buffer; array/object: first child node
-    uint32_t n = 0; // string: length; array: element count; object: member count
     union {
         int64_t i;
         double d;
         bool b;
+        uint32_t n; // string: length; array: element count; object: member count
     };
     JsonNode() : i(0) {}
 };
+static_assert(sizeof(JsonNode) == 16);
 
 // A read-only view of one node.
 class Json {
@@ -55,7 +57,7 @@ public:
     std::string_view asString() const;
 
     // Arrays
-    uint32_t size() const { return node_ ? node_->n : 0; }
+    uint32_t size() const { return isArray() ? node_->n : 0; }
     Json operator[](uint32_t index) const;
     // Objects
     uint32_t memberCount() const { return isObject() ? node_->n : 0; }

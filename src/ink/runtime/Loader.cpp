@@ -65,8 +65,7 @@ public:
                     nc->name = std::string(key);
                     nc->parent = cont;
                     nc->indexInParent = -1;
-                    cont->named[nc->name] = nc;
-                    cont->namedOnlyOrder.push_back(nc->name);
+                    cont->named.emplace_back(nc->name, nc);
                 }
             }
         } else if (!term.isNull()) {
@@ -75,9 +74,10 @@ public:
         for (Node* ch : cont->content) {
             if (ch->kind == NodeKind::Container) {
                 auto* cc = static_cast<Container*>(ch);
-                if (cc->hasName()) cont->named[cc->name] = cc;
+                if (cc->hasName()) cont->named.emplace_back(cc->name, cc);
             }
         }
+        cont->sortNamed();
         if (cont->visits || cont->turns) {
             cont->countId = c_.countedContainers++;
             c_.counted.push_back(cont);

@@ -56,10 +56,9 @@ void Runtime::newState() {
 
 void Runtime::ResetState() {
     newState();
-    auto it = content_->root->named.find("global decl");
-    if (it != content_->root->named.end() && it->second->kind == NodeKind::Container) {
+    if (const Container* decl = content_->root->namedChild("global decl")) {
         Pointer original = state_->currentPointer();
-        ChoosePath(Pointer{static_cast<const Container*>(it->second), -1}, false);
+        ChoosePath(Pointer{decl, -1}, false);
         initialisingGlobals_ = true;
         try {
             ContinueInternal();
@@ -894,7 +893,7 @@ void Runtime::ValidateExternalBindings() {
         if (n->kind != NodeKind::Divert) continue;
         auto* d = static_cast<const DivertNode*>(n);
         if (!d->isExternal || externals.count(d->target)) continue;
-        if (allowExternalFunctionFallbacks && content_->root->named.count(d->target)) continue;
+        if (allowExternalFunctionFallbacks && content_->root->namedChild(d->target)) continue;
         if (std::find(missing.begin(), missing.end(), d->target) == missing.end()) missing.push_back(d->target);
     }
     hasValidatedExternals_ = true;
@@ -920,11 +919,11 @@ void Runtime::CallExternalFunction(const std::string& name, int numberOfArgument
     }
     if (!found) {
         if (allowExternalFunctionFallbacks) {
-            auto f = content_->root->named.find(name);
-            if (f == content_->root->named.end() || f->second->kind != NodeKind::Container)
+            const Container* fallback = content_->root->namedChild(name);
+            if (!fallback)
                 Error("Trying to call EXTERNAL function '" + name + "' which has not been bound, and fallback ink function could not be found.");
             st.callStack().Push(PushPop::Function, 0, static_cast<int>(st.output().size()));
-            st.divertedPointer = Pointer::StartOf(static_cast<const Container*>(f->second));
+            st.divertedPointer = Pointer::StartOf(fallback);
             return;
         }
         Error("Trying to call EXTERNAL function '" + name + "' which has not been bound (and ink fallbacks disabled).");
