@@ -854,10 +854,15 @@ const std::vector<Choice>& Runtime::currentChoices() {
 }
 
 void Runtime::ChooseChoiceIndex(int index) {
+    // The visible choices are numbered first, as reading them does in the reference runtime,
+    // even when the index turns out to be out of range.
     std::vector<ChoicePtr> visible;
     if (!canContinue())
         for (auto& c : state_->current->currentChoices)
-            if (!c->isInvisibleDefault) visible.push_back(c);
+            if (!c->isInvisibleDefault) {
+                c->index = static_cast<int>(visible.size());
+                visible.push_back(c);
+            }
     if (index < 0 || index >= static_cast<int>(visible.size()))
         throw StoryError("choice out of range: " + std::to_string(index) + " (" + std::to_string(visible.size()) + " choices)");
     ChoicePtr choice = visible[static_cast<size_t>(index)];
