@@ -1,6 +1,7 @@
 "use strict";
 // randomScript(inkSource, seed): a random ink-play script for a story: continue, all, choices and
-// choose (an index from 0 to 2, so sometimes out of range), goto to its knots, flows, save and
+// choose (an index from 0 to 2, so sometimes out of range, now and then with no `choices` before
+// it, which leaves the choices' numbering in the state to ChooseChoiceIndex), goto to its knots, flows, save and
 // load, set, get and observe of its globals, short plays and error counts. It starts with
 // `continue`, so a story that seeds its random generator first does so before any goto.
 function randomScript(source, seed, length = 60) {
@@ -21,7 +22,8 @@ function randomScript(source, seed, length = 60) {
     switch (rnd(16)) {
       case 0: case 1: out.push("continue"); break;
       case 2: out.push("all"); break;
-      case 3: case 4: case 5: out.push("choices", "choose " + rnd(3)); break;
+      case 3: case 4: out.push("choices", "choose " + rnd(3)); break;
+      case 5: out.push("choose " + rnd(3)); break;
       case 6: if (knots.length) out.push("goto " + pick(knots)); break;
       case 7: out.push("flow " + pick(["side", "chat", "extra"])); break;
       case 8: out.push("default-flow", "flows", "is-default"); break;
