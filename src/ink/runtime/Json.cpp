@@ -281,7 +281,14 @@ void JsonWriter::key(std::string_view name) {
 }
 
 void JsonWriter::escaped(std::string_view text) {
-    for (char c : text) {
+    // Plain runs go in at once; only the characters JSON must escape are looked at one by one.
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char u = static_cast<unsigned char>(text[i]);
+        if (u >= 0x20 && u != '"' && u != '\\') continue;
+        out_.append(text.data() + run, i - run);
+        run = i + 1;
+        char c = text[i];
         switch (c) {
         case '"': out_ += "\\\""; break;
         case '\\': out_ += "\\\\"; break;
@@ -299,6 +306,7 @@ void JsonWriter::escaped(std::string_view text) {
             } else out_ += c;
         }
     }
+    out_.append(text.data() + run, text.size() - run);
 }
 
 void JsonWriter::string(std::string_view text) { separator(); out_ += '"'; escaped(text); out_ += '"'; }

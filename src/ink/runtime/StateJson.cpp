@@ -318,13 +318,14 @@ public:
         if (vars.valid() && !vars.isObject()) fail("variablesState", "expected an object");
         for (size_t i = 0; i < st->globalNames.size(); ++i) {
             Json v = vars.get(st->globalNames[i]);
-            if (v.valid()) st->globals[i] = value(v, "variablesState." + st->globalNames[i]);
+            if (v.valid()) st->globals[i] = value(v, [&] { return "variablesState." + st->globalNames[i]; });
         }
 
         Json eval = root.get("evalStack");
         if (eval.valid()) {
             if (!eval.isArray()) fail("evalStack", "expected an array");
-            for (uint32_t i = 0; i < eval.size(); ++i) st->evalStack.push_back(value(eval[i], "evalStack." + std::to_string(i)));
+            for (uint32_t i = 0; i < eval.size(); ++i)
+                st->evalStack.push_back(value(eval[i], [&] { return "evalStack." + std::to_string(i); }));
         }
         if (Json d = root.get("currentDivertTarget"); d.valid()) {
             if (!d.isString()) fail("currentDivertTarget", "expected a path");
@@ -359,9 +360,11 @@ private:
         return static_cast<int>(v);
     }
 
-    Val value(Json j, const std::string& where) {
+    // `where` makes the place's name, only needed when the value is refused.
+    template <class Where>
+    Val value(Json j, Where&& where) {
         Val v;
-        if (!jsonToValue(j, content_, v)) fail(where, "not a story value");
+        if (!jsonToValue(j, content_, v)) fail(where(), "not a story value");
         return v;
     }
 
@@ -421,7 +424,8 @@ private:
             if (Json temps = e.get("temp"); temps.valid()) {
                 if (!temps.isObject()) fail(ew + ".temp", "expected an object");
                 for (uint32_t k = 0; k < temps.memberCount(); ++k)
-                    el.temps.emplace_back(content_.intern(temps.keyAt(k)), value(temps.valueAt(k), ew + ".temp." + std::string(temps.keyAt(k))));
+                    el.temps.emplace_back(content_.intern(temps.keyAt(k)),
+                                          value(temps.valueAt(k), [&] { return ew + ".temp." + std::string(temps.keyAt(k)); }));
             }
             th.callstack.push_back(std::move(el));
         }
@@ -510,7 +514,11 @@ private:
         if (!obj.isObject()) fail(where, "expected an object");
         for (uint32_t i = 0; i < obj.memberCount(); ++i) {
             std::string_view path = obj.keyAt(i);
-            int n = counter(obj.valueAt(i), where + "." + std::string(path));
+            Json v = obj.valueAt(i);
+            int64_t big = v.isNumber() ? v.asInt() : 0;
+            if (!v.isNumber() || big < -(int64_t(1) << 30) || big > (int64_t(1) << 30))
+                fail(where + "." + std::string(path), "expected a count");
+            int n = static_cast<int>(big);
             int id = rt_.countIdOfPath(path);
             if (id >= 0) table[static_cast<size_t>(id)] = n;
             else others.emplace_back(std::string(path), n);
