@@ -1,0 +1,75 @@
+#pragma once
+// The social feed (screen tag Newsfeed): a vertical list of post cards, newest or unread first,
+// ten at a time, with a read-more button below the last card that adds five more; pulling the
+// list past its bottom adds five too. Every post that gets a card is marked read.
+//
+// Parts: Scroll (the scroll view), Scroll/Content (the cards' parent, a vertical layout), and
+// Scroll/Content/ReadMore (the read-more button). Template: "PostPrefab" (the card template),
+// "isForwardSorting".
+#include "game/framework/UIControllerBasic.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+class PropertyReader;
+class ScrollRect;
+class TemplateBuild;
+class UiSystem;
+}  // namespace engine::ui
+
+namespace game {
+
+class ScreenParts;
+class UINewsfeed_Post;
+
+class UINewsfeed : public UIControllerBasic {
+public:
+    static constexpr int kFirstPage = 10;
+    static constexpr int kPageStep = 5;
+    static constexpr int kFoldAbove = 3;  // lists of more posts fold long texts
+    static constexpr int kSlideFrames = 15;
+
+    std::string PostPrefab = "NewsfeedPost";
+    engine::Object* PostRoots = nullptr;
+    engine::ui::ScrollRect* MainScrollView = nullptr;
+    engine::ui::Button* ReadMoreButton = nullptr;
+    std::vector<UINewsfeed_Post*> PostList;
+    std::int32_t clickedPostID = 0;
+    bool ResizeFlag = false;
+    bool isForwardSorting = false;
+    bool IsScrollButtom = false;
+    int ShowPostCount = kFirstPage;
+
+    using UIControllerBasic::Show;
+    void Show() override;
+    void Close() override { UIControllerBasic::Close(); }
+    // Quits the application: the feed is the phone's bottom app.
+    void OnPressBackButton() override;
+    void UpdatePage() override { UpdateCertainPost(); }
+
+    void UpdateCertainPost();
+    void UpdateCertainPost(std::int32_t id);
+    void UpdatePost();
+    void UpdateUI() { UpdatePost(); }
+    void UpdateReadMoreButton(bool visible);
+    void OnClickReadMorePost();
+    void SetResize() { ResizeFlag = true; }
+    void CurrentClickID(std::int32_t id) { clickedPostID = id; }
+    void ResetScroll(bool isSamePage);
+
+    void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
+    void Bind(const ScreenParts& parts);
+
+protected:
+    void OnUpdate(float dt) override;
+
+private:
+    engine::Routine SlideToTop();
+    engine::Routine WaitResize();
+    engine::ui::UiSystem* system_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "game/screens/social/UIPushNotification.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/GlobalDefine.h"
+#include "game/core/ImageLoader.h"
+#include "game/core/PlayerController.h"
+#include "game/framework/UIController.h"
+#include "game/framework/widgets/ScreenParts.h"
+#include "game/screens/social/ChatOpener.h"
+#include "game/screens/social/UINewsfeed_SinglePost.h"
+
+namespace game {
+
+namespace {
+
+// Takes the pointer's leaving of the banner to the screen.
+class BannerExit : public engine::Component, public engine::ui::PointerExitHandler {
+public:
+    std::function<void(const engine::ui::PointerEventData&)> onExit;
+    void OnPointerExit(engine::ui::PointerEventData& e) override {
+        if (onExit) onExit(e);
+    }
+};
+
+}  // namespace
+
+void UIPushNotification::Bind(const ScreenParts& parts) {
+    avatar = &parts.Get<engine::ui::Image>("Banner/Avatar");
+    MessageText = &parts.Get<engine::ui::Label>("Banner/Text");
+    PushAnimator = &parts.Get<engine::ui::Animator>("");
+    parts.Get<engine::ui::Button>("Banner").onClick.AddListener([this] { OnClick(); });
+    parts.Object("Banner").AddComponent<BannerExit>().onExit = [this](const engine::ui::PointerEventData& e) { OnPointerExit(e); };
+}
+
+void UIPushNotification::OnUpdate(float dt) {
+    PlayerController* player = PlayerController::Instance();
+    if (!player || !player->gameData) return;
+    auto pushed = queue.Step(dt, player->gameData->Notifications, [this] {
+        return engine().random().Range(NotificationQueue::kMinDelay, NotificationQueue::kMaxDelay);
+    });
+    if (pushed) PopNofitication(*pushed);
+}
+
+void UIPushNotification::PopNofitication(const NotificationData& entry) {
+    gameObject().SetAsLastSibling();
+    PushAnimator->SetTrigger("Push");
+    PushAnimator->SetBool("End", false);
+    MessageText->SetText(GlobalDefine::GenerateNotificationText(entry));
+    const auto picture = GetPushNotificationAvatar(entry);
+    avatar->gameObject().SetActive(picture.has_value());
+    if (picture) avatar->SetSprite(picture->path);
+}
+
+void UIPushNotification::OnPointerExit(const engine::ui::PointerEventData& e) {
+    if (e.delta.y < kDismissFlick) return;
+    engine::Log::Info("Trigger");
+    PushAnimator->SetBool("End", true);
+}
+
+void UIPushNotification::OnClick() {
+    PlayerController* player = PlayerController::Instance();
+    if (!player || !player->gameData) return;
+    auto& all = player->gameData->Notifications;
+    const long index = static_cast<long>(all.size()) - static_cast<long>(queue.NotificationMessage.size()) - 1;
+    if (index < 0 || index >= static_cast<long>(all.size()) || !all[static_cast<std::size_t>(index)]) return;
+    OnClickPushnotification(*all[static_cast<std::size_t>(index)]);
+}
+
+std::optional<PictureResource> UIPushNotification::GetPushNotificationAvatar(const NotificationData& nd) {
+    switch (nd.Type) {
+        case NotificationType::Achievement: return ImageLoader::GetAchievementByID(nd.AccountID);
+        case NotificationType::Message: return ImageLoader::GetAvatarByID(nd.AccountID);
+        case NotificationType::Post: {
+            PlayerController* player = PlayerController::Instance();
+            const auto post = player ? player->GetPostByID(nd.PostID) : nullptr;
+            if (!post) {
+                engine::Log::Error("pData not exist : " + std::to_string(nd.PostID));
+                return std::nullopt;
+            }
+            return ImageLoader::GetAvatarByID(post->AccountID());
+        }
+        case NotificationType::Battery: break;
+    }
+    return std::nullopt;
+}
+
+void UIPushNotification::OnClickPushnotification(NotificationData& nd) {
+    nd.IsRead = true;
+    UIController* ui = UIController::Instance();
+    PlayerController* player = PlayerController::Instance();
+    if (!ui || !player || !player->gameData) return;
+    switch (nd.Type) {
+        case NotificationType::Achievement: ui->ShowUI(UITAG::AchievementPopup); break;
+        case NotificationType::Message:
+            for (const auto& room : player->gameData->MessageList) {
+                if (room && room->CurrentNode && room->CurrentNode->ChatRoomID == nd.AccountID) OpenChatRoom(*ui, room);
+            }
+            break;
+        case NotificationType::Post: {
+            const auto post = player->GetPostByID(nd.PostID);
+            if (!post) {
+                ui->ShowUI(UITAG::Newsfeed);
+                break;
+            }
+            if (auto* single = ui->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost)) single->Show(post, false);
+            break;
+        }
+        case NotificationType::Battery: break;
+    }
+}
+
+}  // namespace game

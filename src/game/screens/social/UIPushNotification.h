@@ -1,0 +1,47 @@
+#pragma once
+// The push banner (screen tag PushNotification): opened when gameplay starts and always active,
+// it pushes every new notification once, one at a time, after a short random delay. A flick
+// upward takes the banner away; a tap opens what it is about.
+//
+// Parts: Banner (its button, and the pointer exit that dismisses), Banner/Avatar, Banner/Text;
+// the animator on the screen's own object has the trigger "Push" and the bool "End".
+#include "engine/ui/PointerEvents.h"
+#include "game/framework/UIControllerBasic.h"
+#include "game/screens/social/NotificationQueue.h"
+
+#include <optional>
+
+namespace engine::ui {
+class Animator;
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace game {
+
+struct PictureResource;
+class ScreenParts;
+
+class UIPushNotification : public UIControllerBasic {
+public:
+    static constexpr float kDismissFlick = 30;  // canvas units upward in one frame
+
+    engine::ui::Image* avatar = nullptr;
+    engine::ui::Label* MessageText = nullptr;
+    engine::ui::Animator* PushAnimator = nullptr;
+    NotificationQueue queue;  // NotificationMessage, DelayTimer, isSetDelay, WaitForAnimation
+
+    static std::optional<PictureResource> GetPushNotificationAvatar(const NotificationData& nd);
+    static void OnClickPushnotification(NotificationData& nd);
+    void OnClick();
+    void OnPointerExit(const engine::ui::PointerEventData& e);
+    // Shows one entry on the banner.
+    void PopNofitication(const NotificationData& entry);
+
+    void Bind(const ScreenParts& parts);
+
+protected:
+    void OnUpdate(float dt) override;
+};
+
+}  // namespace game
