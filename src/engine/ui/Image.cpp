@@ -41,7 +41,10 @@ Vec2 Image::NativeSize() const {
 
 void Image::SetNativeSize() { SetSize(gameObject(), NativeSize()); }
 
-void Image::DrawSolid(DrawContext& ctx, const SDL_FRect& dst, const Color& c) {
+void Image::DrawSolid(DrawContext& ctx, const SDL_FRect& area, const Color& c) {
+    // On whole pixels, so the pieces of a rounded rectangle meet without seams at any scale.
+    const float x0 = std::round(area.x), y0 = std::round(area.y);
+    const SDL_FRect dst{x0, y0, std::round(area.x + area.w) - x0, std::round(area.y + area.h) - y0};
     SDL_SetRenderDrawColor(ctx.renderer, c.R8(), c.G8(), c.B8(), c.A8());
     const float r = std::min({cornerRadius * ctx.scale, dst.w * 0.5f, dst.h * 0.5f});
     // opaque fills need no blending (much faster in the software renderer)
