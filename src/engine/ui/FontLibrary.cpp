@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <cstdio>
 
@@ -48,8 +49,21 @@ FontLibrary::FontLibrary(const Resources& resources, std::int32_t language) {
         const std::string key = Resources::Key(path);
         if (key.ends_with(".ttf") || key.ends_with(".otf") || key.ends_with(".ttc")) shipped.push_back(path);
     }
-    std::sort(shipped.begin(), shipped.end());
-    for (const auto& path : shipped) AddFace((resources.Root() / path).string(), 0, path);
+    // by name, regular weights first; a bold file whose regular sibling is shipped is that face's
+    // bold (see ResolveBold), not a face of its own
+    auto isBold = [](const std::string& p) { return Resources::Key(p).find("bold") != std::string::npos; };
+    std::sort(shipped.begin(), shipped.end(), [&](const std::string& a, const std::string& b) {
+        return isBold(a) != isBold(b) ? isBold(b) : a < b;
+    });
+    for (const auto& path : shipped) {
+        if (isBold(path)) {
+            const auto at = path.find("Bold");
+            std::string regular = path;
+            if (at != std::string::npos) regular.replace(at, 4, "Regular");
+            if (at != std::string::npos && std::find(shipped.begin(), shipped.end(), regular) != shipped.end()) continue;
+        }
+        AddFace((resources.Root() / path).string(), 0, path);
+    }
     const bool traditional = language == 41 || language == 6;
     AddFromFontconfig(traditional ? "Noto Sans CJK TC:lang=zh-tw" : "Noto Sans CJK TC:lang=en");
     AddFromFontconfig("Noto Color Emoji");
@@ -63,11 +77,15 @@ FontLibrary::~FontLibrary() {
     if (ttfStarted_) TTF_Quit();
 }
 
-void FontLibrary::AddFace(const std::string& file, long index, const std::string& name) {
+void FontLibrary::AddFace(const std::string& file, long index, const std::string& name, const std::string& family) {
     for (const auto& f : faces_) {
         if (f.file == file && f.index == index) return;
     }
-    FontFace face{file, index, name, false, 0};
+    FontFace face;
+    face.file = file;
+    face.index = index;
+    face.name = name;
+    face.family = family;
     TTF_Font* small = TTF_OpenFontIndex(file.c_str(), 12, index);
     TTF_Font* large = TTF_OpenFontIndex(file.c_str(), 48, index);
     if (!small || !large) {
@@ -101,7 +119,7 @@ bool FontLibrary::AddFromFontconfig(const std::string& pattern) {
     std::string file, family;
     int index = 0;
     if (!MatchedFile(match.get(), file, index, family)) return false;
-    AddFace(file, index, family);
+    AddFace(file, index, family, family);
     return true;
 }
 
@@ -124,8 +142,41 @@ int FontLibrary::AddFallbackFor(char32_t cp) {
     int index = 0;
     if (!MatchedFile(match.get(), file, index, family)) return -1;
     const std::size_t before = faces_.size();
-    AddFace(file, index, family);
+    AddFace(file, index, family, family);
     return faces_.size() > before ? static_cast<int>(faces_.size() - 1) : -1;
+}
+
+void FontLibrary::ResolveBold(FontFace& f) {
+    f.boldResolved = true;
+    if (!f.family.empty()) {
+        FcConfig* config = Fontconfig();
+        if (!config) return;
+        FcPatternPtr pat(FcPatternCreate());
+        FcPatternAddString(pat.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(f.family.c_str()));
+        FcPatternAddInteger(pat.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
+        FcConfigSubstitute(config, pat.get(), FcMatchPattern);
+        FcDefaultSubstitute(pat.get());
+        FcResult result;
+        FcPatternPtr match(FcFontMatch(config, pat.get(), &result));
+        std::string file, family;
+        int index = 0, weight = 0;
+        if (!match || !MatchedFile(match.get(), file, index, family) || family != f.family) return;
+        if (FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight) != FcResultMatch || weight < FC_WEIGHT_DEMIBOLD) return;
+        if (file == f.file && index == f.index) return;
+        f.boldFile = file;
+        f.boldIndex = index;
+        return;
+    }
+    // a shipped font: the file of the same name with "Bold" for "Regular"
+    const auto at = f.file.rfind("Regular");
+    if (at == std::string::npos) return;
+    std::string bold = f.file;
+    bold.replace(at, 7, "Bold");
+    std::error_code ec;
+    if (std::filesystem::exists(bold, ec)) {
+        f.boldFile = bold;
+        f.boldIndex = f.index;
+    }
 }
 
 TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold) {
@@ -138,11 +189,15 @@ TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold) {
     }
     auto key = std::make_tuple(face, pixelSize, bold);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
+    FontFace& mf = faces_[static_cast<std::size_t>(face)];
+    if (bold && !mf.boldResolved) ResolveBold(mf);
+    const bool boldFace = bold && !mf.boldFile.empty();
+    TTF_Font* font = boldFace ? TTF_OpenFontIndex(mf.boldFile.c_str(), pixelSize, mf.boldIndex)
+                              : TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
     if (!font) {
         Log::Warning("Cannot open the font " + f.name + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
-    } else if (bold) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    } else if (bold && !boldFace) {
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);  // no bold face: embolden
     }
     open_[key] = font;
     return font;

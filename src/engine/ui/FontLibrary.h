@@ -27,6 +27,11 @@ struct FontFace {
     std::string name;      // for messages
     bool bitmap = false;   // a fixed-size bitmap font (colour emoji)
     int bitmapHeight = 0;  // its line height in pixels at its one strike
+    std::string family;    // as fontconfig names it (empty for shipped fonts)
+    // The bold face of the same family, when there is one (else bold is drawn by emboldening).
+    std::string boldFile;
+    long boldIndex = 0;
+    bool boldResolved = false;
 };
 
 class FontLibrary {
@@ -57,7 +62,8 @@ public:
     std::pair<int, int> Measure(int face, int pixelSize, bool bold, const std::string& utf8);
 
 private:
-    void AddFace(const std::string& file, long index, const std::string& name);
+    void AddFace(const std::string& file, long index, const std::string& name, const std::string& family = {});
+    void ResolveBold(FontFace& face);
     bool AddFromFontconfig(const std::string& pattern);
     int AddFallbackFor(char32_t cp);
 

@@ -1,5 +1,6 @@
 #include "UiTestUtil.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
@@ -39,6 +40,10 @@ TEST_F(TextLayoutTest, FontsComeFromFontconfigWithColourEmoji) {
     const int han = fonts.FaceFor(U'語');
     const int emoji = fonts.FaceFor(U'\U0001F600', true);
     EXPECT_EQ(latin, han) << "the CJK face also draws Latin";
+    // bold text uses the family's bold face, not an emboldened regular one
+    TTF_Font* bold = fonts.Font(latin, 40, true);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_STREQ(TTF_FontFaceStyleName(bold), "Bold");
     EXPECT_TRUE(fonts.face(emoji).bitmap) << fonts.face(emoji).name;
     // the one emoji strike is scaled to the text's line height
     EXPECT_NEAR(fonts.BitmapScale(emoji, 40) * fonts.face(emoji).bitmapHeight, fonts.LineSkip(40), 1.0);
@@ -225,6 +230,33 @@ TEST(RichText, MarkupTagsAndPlainText) {
     EXPECT_TRUE(z.hasColor);
     EXPECT_EQ(z.color.ToHex(), "#0c85a8");
     EXPECT_EQ(engine::ui::ParseRichText("<b>plain</b>", false).chars.size(), 12u) << "rich text off keeps the tags";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontLibrary, ShippedFontsComeFirstWithTheirBoldSiblings) {
+    const auto root = ui_test::TempDir("fonts");
+    std::filesystem::create_directories(root / "Fonts");
+    // the system's faces stand in for shipped ones
+    for (const char* weight : {"Bold", "Regular"}) {
+        const auto link = root / "Fonts" / (std::string("Sans-") + weight + ".ttc");
+        std::filesystem::remove(link);
+        const std::filesystem::path system = std::string("/usr/share/fonts/opentype/noto/NotoSansCJK-") + weight + ".ttc";
+        std::error_code ec;
+        std::filesystem::create_hard_link(system, link, ec);
+        if (ec) std::filesystem::copy_file(system, link);
+    }
+    engine::Resources resources(root);
+    engine::ui::FontLibrary fonts(resources, 10);
+    ASSERT_TRUE(fonts.ok());
+    EXPECT_EQ(fonts.face(0).name, "Fonts/Sans-Regular.ttc") << "the regular face is the first";
+    for (std::size_t i = 0; i < fonts.faceCount(); ++i) EXPECT_NE(fonts.face(static_cast<int>(i)).name, "Fonts/Sans-Bold.ttc");
+    TTF_Font* bold = fonts.Font(0, 30, true);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_STREQ(TTF_FontFaceStyleName(bold), "Bold");
+    EXPECT_STREQ(TTF_FontFaceStyleName(fonts.Font(0, 30, false)), "Regular");
 }
 
 }  // namespace
