@@ -57,10 +57,14 @@ function play(which, cpp, story, script, options = []) {
   return r;
 }
 
+// Scratch folders of this run: removed when the case passes, kept (and named) when it fails.
+const workDirs = [];
 function workDir(tag) {
   const base = process.env.INK_TEST_WORK || os.tmpdir();
   fs.mkdirSync(base, { recursive: true });
-  return fs.mkdtempSync(path.join(base, tag.replace(/[^A-Za-z0-9_.-]/g, "_") + "-"));
+  const dir = fs.mkdtempSync(path.join(base, tag.replace(/[^A-Za-z0-9_.-]/g, "_") + "-"));
+  workDirs.push(dir);
+  return dir;
 }
 
 function showDiff(expectedLabel, expected, actualLabel, actual) {
@@ -367,9 +371,11 @@ function main(argv) {
   }
   try {
     command(argv.slice(1));
+    for (const dir of workDirs) fs.rmSync(dir, { recursive: true, force: true });
     return 0;
   } catch (e) {
     process.stderr.write((e instanceof Failure ? "FAIL: " + e.message : e.stack || String(e)) + "\n");
+    if (workDirs.length) process.stderr.write("scratch files kept in: " + workDirs.join(" ") + "\n");
     return 1;
   }
 }

@@ -3,6 +3,7 @@
 VAR score = 0
 VAR ratio = 0.5
 VAR whole = 2.0
+VAR negative = -2.0
 VAR name = "Kim"
 VAR where = -> chapter_two
 LIST inventory = (torch), rope, key
@@ -39,7 +40,8 @@ Chapter two, visits {chapter_two}, since {TURNS_SINCE(-> tunnel_with_temps)}.
     ~ whole = 2.5
 }
 ~ inventory -= torch
-Ratio {ratio}, whole {whole}, items {inventory}, random {RANDOM(1, 6)}.
+~ negative = -3.0
+Ratio {ratio}, whole {whole}, negative {negative / 4}, items {inventory}, random {RANDOM(1, 6)}.
 + [Again] -> chapter_two
 * [Finish] -> finale
 

@@ -4,7 +4,10 @@
 //   story ("2.0") as integers; without it the running script is started again with the flag;
 // - inkjs's JSON writer drops the ".0" of whole-number floats, which turns them into integers
 //   when the JSON is read back (a compiled `5 / 2.0` becomes integer division, a saved float
-//   variable comes back as an int); the writer is patched to keep the ".0".
+//   variable comes back as an int); the writer is patched to keep the ".0";
+// - inkjs's JSON reader then refuses a negative whole-number float ("-2.0", as the C# runtime
+//   writes it and as the patched writer does): its float pattern has no sign; the reader is
+//   patched to take one.
 const { spawnSync } = require("child_process");
 
 const kJsonSourceFlag = "--harmony-json-parse-with-source";
@@ -52,10 +55,25 @@ function patchFloatWriter() {
   };
 }
 
+let readerPatched = false;
+function patchFloatReader() {
+  if (readerPatched) return;
+  readerPatched = true;
+  const { JsonSerialisation } = require("inkjs/engine/JsonSerialisation");
+  const { FloatValue } = require("inkjs/engine/Value");
+  const original = JsonSerialisation.JTokenToRuntimeObject;
+  // The reviver of SimpleJson.Reader turns "-2.0" into the token "-2.0f".
+  JsonSerialisation.JTokenToRuntimeObject = function (token) {
+    if (typeof token === "string" && /^-[0-9]+\.[0-9]+f$/.test(token)) return new FloatValue(parseFloat(token));
+    return original.call(this, token);
+  };
+}
+
 // Call at the top of every entry script: `if (!setup()) return;` is not needed, since it exits.
 function setup() {
   ensureJsonSourceAccess();
   patchFloatWriter();
+  patchFloatReader();
 }
 
 module.exports = { setup, floatJsonText, hasJsonSourceAccess };
