@@ -3,6 +3,7 @@
 #include "game/framework/widgets/WidgetTypes.h"
 #include "game/screens/chat/ChatScreens.h"
 #include "game/screens/home/HomeScreens.h"
+#include "game/screens/social/SocialScreens.h"
 #include "game/screens/system/SystemScreens.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterScreenTypes(engine::ui::TemplateFactory& factory) {
     RegisterHomeScreens(factory);
     RegisterSystemScreens(factory);
     RegisterChatScreens(factory);
+    RegisterSocialScreens(factory);
 }
 
 }  // namespace game
