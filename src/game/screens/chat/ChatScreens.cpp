@@ -1,10 +1,19 @@
 #include "game/screens/chat/ChatScreens.h"
 
+#include "game/framework/widgets/ScreenMaker.h"
+#include "game/screens/chat/ChatItem.h"
+#include "game/screens/chat/UIMessage.h"
+#include "game/screens/chat/UIMessageComponent.h"
+#include "game/screens/chat/UIMessageList.h"
+#include "game/screens/chat/UIMessageListComponent.h"
+
 namespace game {
 
-// The chat screens register here, one line each, with RegisterScreen<T>(factory, "UIMessageList")
-// (game/framework/widgets/ScreenMaker.h): the type name is the one the templates under
-// resources/UIComponent use.
-void RegisterChatScreens(engine::ui::TemplateFactory& /*factory*/) {}
+void RegisterChatScreens(engine::ui::TemplateFactory& factory) {
+    RegisterScreen<UIMessageList>(factory, "UIMessageList");
+    RegisterScreen<UIMessage>(factory, "UIMessage");
+    RegisterChatItem<UIMessageListComponent>(factory, "UIMessageListComponent");
+    RegisterChatItem<UIMessageComponent>(factory, "UIMessageComponent");
+}
 
 }  // namespace game

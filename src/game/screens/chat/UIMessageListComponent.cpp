@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/TemplateFactory.h"
 #include "game/core/ImageLoader.h"
 #include "game/framework/widgets/ScreenParts.h"
@@ -12,6 +13,44 @@
 #include "game/tables/TableController.h"
 
 namespace game {
+
+namespace {
+
+// Shortens a one-line rich text from its end, a character at a time (markup kept whole), until
+// it fits `width`, and ends it with an ellipsis.
+void FitOneLine(engine::ui::Label& label, float width) {
+    if (width <= 0 || label.preferredWidth() <= width) return;
+    std::string text = label.text();
+    // The visible characters as byte ranges, tags skipped.
+    std::vector<std::pair<std::size_t, std::size_t>> chars;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '<') {
+            const std::size_t end = text.find('>', i);
+            if (end != std::string::npos) {
+                i = end + 1;
+                continue;
+            }
+        }
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        chars.emplace_back(i, n);
+        i += n;
+    }
+    while (!chars.empty()) {
+        const auto [at, n] = chars.back();
+        chars.pop_back();
+        text.erase(at, n);
+        // trailing blanks go with the cut
+        std::string shown = text;
+        std::size_t cut = at;
+        while (cut > 0 && shown[cut - 1] == ' ') shown.erase(--cut, 1);
+        shown.insert(cut, "\u2026");
+        label.SetText(shown);
+        if (label.preferredWidth() <= width) return;
+    }
+}
+
+}  // namespace
 
 void UIMessageListComponent::ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild&) {
     BackgroundUnreadColor = props.ColorValue("BackgroundUnreadColor", BackgroundUnreadColor);
@@ -49,6 +88,7 @@ void UIMessageListComponent::SetMessage(const std::shared_ptr<MessageData>& mess
     if (auto avatar = ImageLoader::GetAvatarByID(messageData->ChatRoomID)) Avatar->SetSprite(avatar->path);
     Account->SetText(tables ? tables->GetAccountText(messageData->ChatRoomID) : std::string());
     PreviewContent->SetText(Preview(messageData->GetLastHistory()));
+    FitOneLine(*PreviewContent, engine::ui::RectSize(PreviewContent->gameObject()).x);
     const std::int32_t unread = messageData->GetUnreadCount();
     Unread->gameObject().SetActive(unread > 0);
     UnreadCount->gameObject().SetActive(unread > 0);

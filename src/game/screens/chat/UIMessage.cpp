@@ -1,0 +1,452 @@
+#include "game/screens/chat/UIMessage.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/TemplateFactory.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GlobalDefine.h"
+#include "game/core/ImageLoader.h"
+#include "game/core/PlayerController.h"
+#include "game/framework/UIController.h"
+#include "game/framework/widgets/AudioManager.h"
+#include "game/framework/widgets/DragFallbackReciever.h"
+#include "game/framework/widgets/ScreenParts.h"
+#include "game/screens/chat/ChatText.h"
+#include "game/screens/chat/UIMessageComponent.h"
+#include "game/story/MessageData.h"
+#include "game/tables/TableController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+std::size_t CharacterCount(const std::string& utf8) {
+    std::size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+bool MessageWaitingOn() {
+    const PlayerController* player = PlayerController::Instance();
+    return player && player->gameData && player->GetMessageWaiting();
+}
+
+}  // namespace
+
+void UIMessage::ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build) {
+    otherBubbleTemplate = props.String("otherBubbleTemplate", otherBubbleTemplate);
+    playerBubbleTemplate = props.String("playerBubbleTemplate", playerBubbleTemplate);
+    optionTemplate = props.String("optionTemplate", optionTemplate);
+    imageOptionTemplate = props.String("imageOptionTemplate", imageOptionTemplate);
+    if (build.system()) templates_ = &build.system()->templates();
+}
+
+void UIMessage::Bind(const ScreenParts& parts) {
+    AccountName = &parts.Get<engine::ui::Label>("Header/AccountName");
+    MessageScrollview = &parts.Get<engine::ui::ScrollRect>("Body/MessageScrollview");
+    dragReceiver_ = &parts.Get<DragFallbackReciever>("Body/MessageScrollview");
+    MessageContent = &parts.Object("Body/MessageScrollview/MessageContent");
+    TypingText = &parts.Object("Body/MessageScrollview/MessageContent/TypingText");
+    OptionLayout = &parts.Object("Body/OptionLayout");
+    TalkLayoutBackground = &parts.Get<engine::ui::Image>("Body/OptionLayout/TalkLayoutBackground");
+    OptionContent = &parts.Object("Body/OptionLayout/OptionContent");
+    ImageOptionContent = &parts.Object("Body/OptionLayout/ImageOptionContent");
+    if (auto* back = parts.Find<engine::ui::Button>("Header/Back")) back->onClick.AddListener([this] { Close(); });
+    parts.Get<engine::ui::Button>("Composer/Like").onClick.AddListener([this] { OnClickLike(); });
+    TypingText->SetActive(false);
+}
+
+// ---------------------------------------------------------------- opening and closing
+
+void UIMessage::Show() {
+    CleanTalk();
+    dragReceiver_->OnDragMoveCallback = [this](engine::Vec2 delta, bool horizontal) { OnDragMove(delta, horizontal); };
+    dragReceiver_->OnDragEndCallback = [this](float length) { OnDragEnd(length); };
+    UIControllerBasic::Show();
+}
+
+void UIMessage::CleanTalk() {
+    StopAllRoutines();
+    optionMove_ = {};
+    InDelayShowTalk = false;
+    for (UIMessageComponent* bubble : MessageObjectList) bubble->gameObject().Destroy();
+    MessageObjectList.clear();
+    TypingText->SetActive(false);
+}
+
+void UIMessage::SetTalk(const std::shared_ptr<MessageData>& data) {
+    if (!data) return;
+    const TableController* tables = TableController::Instance();
+    const std::int32_t room = data->CurrentNode ? data->CurrentNode->ChatRoomID : data->ChatRoomID;
+    AccountName->SetText(tables ? tables->GetAccountText(room) : std::string());
+    messageDataCache = data;
+    isScrollToLastRead = true;
+    lastReadIndex = 0;
+
+    const auto& history = data->HistoryMessage;
+    const std::int32_t n = static_cast<std::int32_t>(history.size());
+    const std::int32_t start = std::max(n - kPageSize, 0);
+    bool metUnread = false;
+    for (std::int32_t i = start; i < n; ++i) {
+        if (!metUnread && !history[i].Read) {
+            metUnread = true;
+            lastReadIndex = static_cast<std::int32_t>(MessageObjectList.size());
+        }
+        CreateMessageObject(*data, history[i]);
+    }
+    if (!metUnread) {
+        lastReadIndex = (history.empty() || !history[0].Read) ? 0 : static_cast<std::int32_t>(MessageObjectList.size()) - 1;
+    }
+    lastMessageIndex = start;
+    if (isActiveAndEnabled()) StartRoutine(DelayResizeScrollviewContnet());
+    SetOptions(data->GetOptions());
+}
+
+void UIMessage::Close() {
+    if (messageDataCache) messageDataCache->SetRead();
+    StopAllRoutines();
+    optionMove_ = {};
+    InDelayShowTalk = false;
+    if (isPlayingAnimation) {
+        SetScreenX(2 * ScreenWidth());
+        isPlayingAnimation = false;
+    }
+    UIControllerBasic::Close();
+}
+
+void UIMessage::OnPressBackButton() {
+    if (isRollBack || isPlayingAnimation) return;
+    Close();
+}
+
+void UIMessage::PlayUIAnimation(bool isShow) {
+    if (isPlayingAnimation) return;
+    if (!isActiveAndEnabled()) {
+        // Nothing can slide on a screen that is not shown; the stack still learns of it.
+        SetScreenX(isShow ? 0 : 2 * ScreenWidth());
+        UIControllerBasic::PlayUIAnimation(isShow);
+        return;
+    }
+    isPlayingAnimation = true;
+    StartRoutine(PlayUIAnimationProcess(isShow));
+}
+
+engine::Routine UIMessage::PlayUIAnimationProcess(bool isShow) {
+    const float width = ScreenWidth();
+    const float step = 2 * width / kSlideFrames;
+    if (isShow) SetScreenX(2 * width);
+    for (int i = 1; i <= kSlideFrames; ++i) {
+        co_await engine::NextFrame{};
+        const float x = gameObject().rect().anchoredPosition.x + (isShow ? -step : step);
+        SetScreenX(i == kSlideFrames ? (isShow ? 0 : 2 * width) : x);
+    }
+    isPlayingAnimation = false;
+    UIControllerBasic::PlayUIAnimation(isShow);
+}
+
+// ---------------------------------------------------------------- bubbles
+
+UIMessageComponent* UIMessage::CreateMessageObject(const MessageData& data, const History& history) {
+    return MakeBubble(data, history, MessageObjectList.empty() ? nullptr : MessageObjectList.back(), -1);
+}
+
+UIMessageComponent* UIMessage::MakeBubble(const MessageData& data, const History& history, const UIMessageComponent* above,
+                                          std::ptrdiff_t index) {
+    std::int32_t account = history.AccountID;
+    if (account == 0 && data.CurrentNode) account = data.CurrentNode->UserID;
+    const bool player = history.isPlayer();
+    bool showName = false;
+    if (!player) {
+        showName = !(above && above->AccountID == account && above->FrameType != NodeType::Period &&
+                     above->FrameType != NodeType::Leave);
+    }
+    engine::Object* made = MakeFromTemplate(player ? playerBubbleTemplate : otherBubbleTemplate, *MessageContent);
+    UIMessageComponent* bubble = made ? made->GetComponent<UIMessageComponent>() : nullptr;
+    if (!bubble) {
+        if (made) made->Destroy();
+        engine::Log::Error("UIMessage: the bubble template has no UIMessageComponent");
+        return nullptr;
+    }
+    engine::ui::SetSizeWithCurrentAnchors(*made, 0, engine::ui::RectSize(*MessageContent).x);
+    bubble->SetText(history.Frame, account, history.ImageName.value_or(""), history, showName);
+    if (index < 0 || index >= static_cast<std::ptrdiff_t>(MessageObjectList.size())) {
+        MessageObjectList.push_back(bubble);
+    } else {
+        MessageObjectList.insert(MessageObjectList.begin() + index, bubble);
+    }
+    // The typing indicator stays the last child while it shows.
+    if (TypingText->activeSelf()) TypingText->SetAsLastSibling();
+    return bubble;
+}
+
+void UIMessage::ResizeScrollviewContnet() {
+    float height = kContentTop;
+    for (const UIMessageComponent* bubble : MessageObjectList) height += bubble->height() + kBubbleGap;
+    const float viewport = engine::ui::RectSize(MessageScrollview->gameObject()).y;
+    engine::ui::SetSizeWithCurrentAnchors(*MessageContent, 1, std::max(height + kContentBottom, viewport));
+    ContentUpdate = true;
+}
+
+engine::Routine UIMessage::DelayResizeScrollviewContnet() {
+    co_await engine::EndOfFrame{};
+    ResizeScrollviewContnet();
+}
+
+void UIMessage::SetBeforeMessage() {
+    if (!messageDataCache) return;
+    const auto& history = messageDataCache->HistoryMessage;
+    const std::int32_t from = std::max(lastMessageIndex - kPageSize, 0);
+    const UIMessageComponent* above = nullptr;
+    std::ptrdiff_t k = 0;
+    for (std::int32_t i = from; i < lastMessageIndex && i < static_cast<std::int32_t>(history.size()); ++i, ++k) {
+        UIMessageComponent* bubble = MakeBubble(*messageDataCache, history[i], above, k);
+        if (!bubble) continue;
+        bubble->gameObject().SetSiblingIndex(static_cast<std::size_t>(k));
+        above = bubble;
+    }
+    // The bubble that was the oldest may now follow one of its own account: its name goes.
+    const std::size_t below = static_cast<std::size_t>(k);
+    if (above && below < MessageObjectList.size() && lastMessageIndex < static_cast<std::int32_t>(history.size())) {
+        UIMessageComponent* next = MessageObjectList[below];
+        const History& entry = history[lastMessageIndex];
+        if (!entry.isPlayer() && next->AccountID == above->AccountID && above->FrameType != NodeType::Period &&
+            above->FrameType != NodeType::Leave) {
+            next->SetText(entry.Frame, next->AccountID, entry.ImageName.value_or(""), entry, false);
+        }
+    }
+    lastMessageIndex = from;
+    ResizeScrollviewContnet();
+}
+
+// ---------------------------------------------------------------- options
+
+engine::Object* UIMessage::MakeFromTemplate(const std::string& name, engine::Object& parent) {
+    if (!templates_) {
+        engine::Log::Error("UIMessage: no template factory to make \"" + name + "\"");
+        return nullptr;
+    }
+    auto made = templates_->Instantiate(name, parent);
+    return made.object;
+}
+
+void UIMessage::SetOptions(const std::vector<MessageNodePtr>& datalist) {
+    for (engine::Object* option : OptionObjectList) option->Destroy();
+    OptionObjectList.clear();
+    const bool pictures = !datalist.empty() && datalist.front()->NodeType == NodeType::Image;
+    ImageOptionContent->SetActive(pictures);
+    OptionContent->SetActive(!pictures);
+    float panel = kOptionGap;
+    for (const MessageNodePtr& choice : datalist) {
+        engine::Object* option = MakeFromTemplate(pictures ? imageOptionTemplate : optionTemplate,
+                                                  pictures ? *ImageOptionContent : *OptionContent);
+        if (!option) continue;
+        if (pictures) {
+            if (auto* image = option->Find("Picture") ? option->Find("Picture")->GetComponent<engine::ui::Image>() : nullptr) {
+                if (auto found = ImageLoader::LoadMessageImage(choice->FileName.value_or(""))) image->SetSprite(found->path);
+            }
+        } else if (engine::Object* textObject = option->Find("Text")) {
+            if (auto* label = textObject->GetComponent<engine::ui::Label>()) {
+                label->SetText(MentionText(choice->TID, choice->AtList));
+                const float width = std::min(label->preferredWidth(), kOptionTextMaxWidth);
+                engine::ui::SetSizeWithCurrentAnchors(*textObject, 0, width);
+                engine::ui::SetSizeWithCurrentAnchors(*textObject, 1, label->preferredHeight());
+                engine::ui::ForceLayout(*option);
+                const engine::Vec2 size = engine::ui::RectSize(*textObject);
+                engine::ui::SetSize(*option, {size.x + kOptionPadWidth, size.y + kOptionPadHeight});
+            }
+        }
+        if (auto* button = option->GetComponent<engine::ui::Button>()) {
+            button->onClick.AddListener([this, choice] { OnSelectOption(choice); });
+        }
+        OptionObjectList.push_back(option);
+        panel += engine::ui::RectSize(*option).y + kOptionGap;
+    }
+    if (!OptionObjectList.empty()) {
+        StartOptionMove(true, panel);
+    } else {
+        StartOptionMove(false, 0);
+    }
+}
+
+void UIMessage::StartOptionMove(bool show, float height) {
+    if (optionMove_) StopRoutine(optionMove_);
+    optionMove_ = isActiveAndEnabled() ? StartRoutine(OptionMoveProcess(show, height)) : engine::RoutineHandle{};
+}
+
+engine::Routine UIMessage::OptionMoveProcess(bool show, float height) {
+    engine::Object& panel = *OptionLayout;
+    engine::Object& viewport = MessageScrollview->gameObject();
+    const float from = panel.rect().anchoredPosition.y;
+    const float to = show ? height : 0;
+    const float step = (to - from) / kOptionMoveFrames;
+    for (int i = 0; i < kOptionMoveFrames; ++i) {
+        co_await engine::NextFrame{};
+        panel.rect().anchoredPosition.y += step;
+        engine::ui::SetSizeWithCurrentAnchors(viewport, 1, engine::ui::RectSize(viewport).y - step);
+        SetScrollPosition(ScrollPosition() / kScrollEase);
+        const float alpha = TalkLayoutBackground->color.a;
+        if (show && alpha < 1) TalkLayoutBackground->SetAlpha(std::min(1.0f, alpha + 1.0f / kOptionMoveFrames));
+        if (!show && alpha > 0) TalkLayoutBackground->SetAlpha(std::max(0.0f, alpha - 1.0f / kOptionMoveFrames));
+    }
+    panel.rect().anchoredPosition = {0, to};
+    engine::ui::SetSizeWithCurrentAnchors(viewport, 1, viewport.rect().anchoredPosition.y - to);
+    SetScrollPosition(0);
+    TalkLayoutBackground->SetAlpha(show ? 1.0f : 0.0f);
+    IsOptionOpened = show;
+    optionMove_ = {};
+    ScrollToLastRead();
+}
+
+void UIMessage::ScrollToLastRead() {
+    if (!isScrollToLastRead) return;
+    const std::size_t bubbles = MessageObjectList.size();
+    float value = 0;
+    if (bubbles > 0) value = 1 - static_cast<float>(lastReadIndex) / static_cast<float>(bubbles);
+    SetScrollPosition(value <= 0.1f ? 0 : value);
+    isScrollToLastRead = false;
+}
+
+void UIMessage::OnSelectOption(const MessageNodePtr& data) {
+    if (!messageDataCache || !data) return;
+    messageDataCache->SelectOption(data);
+    for (engine::Object* option : OptionObjectList) option->Destroy();
+    OptionObjectList.clear();
+    StartOptionMove(false, 0);
+    if (isActiveAndEnabled()) StartRoutine(DelayShowTalk(messageDataCache));
+}
+
+// ---------------------------------------------------------------- the reveal
+
+float UIMessage::TypingSeconds(std::size_t characters) {
+    return std::min(static_cast<float>(characters / 4) * 0.1f + 0.5f, 6.0f);
+}
+
+engine::Routine UIMessage::DelayShowTalk(std::shared_ptr<MessageData> data) {
+    InDelayShowTalk = true;
+    const bool waiting = MessageWaitingOn();
+    if (waiting) co_await engine::Wait{0.1f};
+    else co_await engine::EndOfFrame{};
+
+    std::size_t i = MessageObjectList.size() + static_cast<std::size_t>(lastMessageIndex);
+    while (i < data->HistoryMessage.size()) {
+        const History& entry = data->HistoryMessage[i];
+        if (!entry.isPlayer()) {
+            if (AudioManager* audio = AudioManager::Instance()) {
+                const PlayerController* player = PlayerController::Instance();
+                if (audio->ButtonSound && (!player || !player->gameData || player->GetSoundEffect()))
+                    audio->PlayButtonSound(SoundEffect::MessageBubble);
+            }
+        }
+        CreateMessageObject(*data, entry);
+        ResizeScrollviewContnet();
+        if (waiting) {
+            float t = engine().random().Range(0.8f, 1.2f);
+            while (t > 0) {
+                co_await engine::NextFrame{};
+                t -= engine().time().deltaTime;
+                SetScrollPosition(ScrollPosition() / kScrollEase);
+            }
+        }
+        const std::size_t next = i + 1;
+        if (next >= data->HistoryMessage.size() || data->HistoryMessage[next].isPlayer()) {
+            i = next;
+            continue;
+        }
+        TypingText->SetActive(true);
+        TypingText->SetAsLastSibling();
+        ContentUpdate = true;
+        if (waiting) {
+            const TableController* tables = TableController::Instance();
+            const std::string text = tables ? tables->GetLocaliztionText(data->HistoryMessage[next].MessageContent) : "";
+            co_await engine::Wait{TypingSeconds(CharacterCount(text))};
+        } else {
+            co_await engine::Wait{0.1f};
+        }
+        TypingText->SetActive(false);
+        i = next;
+    }
+    SetOptions(data->GetOptions());
+    InDelayShowTalk = false;
+}
+
+// ---------------------------------------------------------------- like, scrolling, swipe
+
+void UIMessage::OnClickLike() {
+    if (!messageDataCache || InDelayShowTalk) return;
+    History like(NodeType::Like, GlobalDefine::PlayerAccountID, 0, std::string(), {});
+    messageDataCache->AddToHistory(like);
+    CreateMessageObject(*messageDataCache, messageDataCache->HistoryMessage.back());
+    ResizeScrollviewContnet();
+    if (isActiveAndEnabled()) StartRoutine(ScrollToBottom());
+}
+
+engine::Routine UIMessage::ScrollToBottom() {
+    for (int i = 0; i < kOptionMoveFrames; ++i) {
+        co_await engine::NextFrame{};
+        SetScrollPosition(ScrollPosition() / kScrollEase);
+    }
+    SetScrollPosition(0);
+}
+
+void UIMessage::OnDragMove(engine::Vec2 delta, bool isHorizontal) {
+    if (!isHorizontal) return;
+    MessageScrollview->SetEnabled(false);
+    const float x = gameObject().rect().anchoredPosition.x + delta.x;
+    SetScreenX(x <= 0 ? 0 : x);
+}
+
+void UIMessage::OnDragEnd(float length) {
+    const float x = gameObject().rect().anchoredPosition.x;
+    const int width = static_cast<int>(ScreenWidth());
+    if (length >= kCloseSwipe || x >= static_cast<float>((2 * width) / 5)) {
+        Close();
+    } else {
+        isRollBack = true;
+    }
+    if (lastMessageIndex > 0 && ScrollPosition() >= 1) {
+        beforeExpand = engine::ui::RectSize(*MessageContent).y;
+        isAdjustAfterExpand = true;
+    }
+}
+
+void UIMessage::OnUpdate(float dt) {
+    if (isRollBack) {
+        float x = gameObject().rect().anchoredPosition.x;
+        const float move = kRollBackSpeed * dt;
+        x = x > 0 ? std::max(0.0f, x - move) : std::min(0.0f, x + move);
+        SetScreenX(x);
+        if (std::fabs(x) < 0.001f) isRollBack = false;
+    }
+    if (isAdjustAfterExpand && ScrollPosition() <= kExpandPull) {
+        SetBeforeMessage();
+        MessageContent->rect().anchoredPosition.y = engine::ui::RectSize(*MessageContent).y - beforeExpand;
+        isAdjustAfterExpand = false;
+    }
+    if (ContentUpdate) {
+        engine::ui::ForceLayout(*MessageContent);
+        ContentUpdate = false;
+    }
+}
+
+float UIMessage::ScreenWidth() const { return engine::ui::RectSize(gameObject()).x; }
+
+void UIMessage::SetScreenX(float x) {
+    gameObject().rect().anchoredPosition.x = x;
+}
+
+float UIMessage::ScrollPosition() const { return MessageScrollview->verticalNormalizedPosition(); }
+
+void UIMessage::SetScrollPosition(float value) { MessageScrollview->SetVerticalNormalizedPosition(value); }
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// The chat list: paging ten rooms at a time (button and pull), rows in the list's order, the
+// preview of the last entry by its kind, and the unread badge.
+#include "ChatScreenTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/screens/chat/UIMessageList.h"
+#include "game/screens/chat/UIMessageListComponent.h"
+
+namespace game::test {
+namespace {
+
+struct ChatListTest : ChatScreenTest {
+    UIMessageList& List() { return *registry().GetController<UIMessageList>(UITAG::MessageList); }
+    // The shown rows, top to bottom.
+    std::vector<UIMessageListComponent*> Rows() {
+        std::vector<UIMessageListComponent*> rows;
+        engine::Object& root = *List().ListRoot;
+        for (std::size_t i = 0; i < root.childCount(); ++i) {
+            auto* row = root.child(i)->GetComponent<UIMessageListComponent>();
+            if (row && root.child(i)->activeSelf()) rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+TEST_F(ChatListTest, WithoutRoomsOnlyTheEmptyTextShows) {
+    List().Show();
+    Frames(2);
+    EXPECT_TRUE(List().NoMessageText->gameObject().activeSelf());
+    EXPECT_FALSE(List().TalkLayer->activeSelf());
+}
+
+TEST_F(ChatListTest, TwentyFiveRoomsPageByTenWithTheButtonAndByOnePullPastTheBottom) {
+    for (int i = 0; i < 25; ++i) AddRoom(2001002 + i % 10, 1);
+    List().Show();
+    Frames(2);
+    EXPECT_EQ(Rows().size(), 10u);
+    EXPECT_TRUE(List().ReadMoreButton->gameObject().activeSelf());
+    EXPECT_EQ(List().ReadMoreButton->gameObject().GetSiblingIndex(), List().ListRoot->childCount() - 1);
+    EXPECT_EQ(Rows().front()->messageDataCache, player().gameData->MessageList.front()) << "the list's order";
+
+    List().ReadMoreButton->onClick.Invoke();
+    EXPECT_EQ(Rows().size(), 20u);
+    // Pulled past the bottom: one page, however many frames it stays pulled.
+    List().scrollView->SetVerticalNormalizedPosition(-0.2f);
+    List().scrollView->StopMovement();
+    Frames(1);
+    EXPECT_EQ(Rows().size(), 25u);
+    EXPECT_FALSE(List().ReadMoreButton->gameObject().activeSelf());
+    EXPECT_EQ(List().ShowMessageCount, 30);
+    Frames(3);
+    EXPECT_EQ(List().ShowMessageCount, 30) << "no second page while the list stays pulled";
+}
+
+TEST_F(ChatListTest, PreviewAndBadgeFollowTheRoom) {
+    auto text = AddRoom(2001007, 1);
+    auto image = AddRoom(2001006, 1);
+    image->AddToHistory(NodeType::Image, 2001006, 0, std::string("Cafe"), {});
+    auto sticker = AddRoom(2001002, 1);
+    sticker->AddToHistory(NodeType::Sticker, 2001002, 0, std::string("Sticker_CapybaraHi"), {});
+    auto period = AddRoom(2002002, 1);
+    period->AddToHistory(NodeType::Period, 2001004, 0, std::string("None"), {});
+    auto like = AddRoom(2001004, 1);
+    like->AddToHistory(NodeType::Like, 2001001, 0, std::string(), {});
+    auto mention = AddRoom(2002001, 0);
+    mention->AddToHistory(NodeType::Text, 2001007, 50105009, std::string("None"), {2001003});
+    // Read through, but waiting for an answer: the badge shows 1.
+    auto waiting = AddRoom(2001005, 2);
+    waiting->SetRead();
+    waiting->CurrentNode->NodeStatus = NodeStatus::WatiForChoice;
+    waiting->CurrentNode->FollowingChoices.push_back(std::make_shared<MessageNode>(
+        NodeType::Text, 40106, 40106101, 50106101, 2001001, "None", std::vector<std::int32_t>{}, 2001005, 0));
+    auto read = AddRoom(2001003, 3);
+    read->SetRead();
+
+    List().Show();
+    Frames(2);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 8u);
+    auto preview = [&](int k) { return rows[k]->PreviewContent->text(); };
+    EXPECT_EQ(preview(0), "Received.");
+    EXPECT_EQ(preview(1), "[Photo]");
+    EXPECT_EQ(preview(2), "[Sticker]");
+    EXPECT_EQ(preview(3), "") << "a period separator gives no preview";
+    EXPECT_EQ(preview(4), "<sprite name=EM22>");
+    EXPECT_EQ(preview(5).rfind("matchmaker temple first. <color=#0c85a8>Wemble</color>", 0), 0u) << preview(5);
+    // A preview longer than its row is cut to fit, with an ellipsis.
+    const float width = engine::ui::RectSize(rows[5]->PreviewContent->gameObject()).x;
+    EXPECT_LE(rows[5]->PreviewContent->preferredWidth(), width);
+    EXPECT_EQ(preview(5).substr(preview(5).size() - 3), "\u2026");
+    EXPECT_EQ(rows[0]->Account->text(), "Zorbo");
+    EXPECT_EQ(rows[0]->UnreadCount->text(), "1");
+    EXPECT_TRUE(rows[1]->Unread->gameObject().activeSelf());
+    EXPECT_EQ(rows[1]->UnreadCount->text(), "2");
+    EXPECT_EQ(rows[1]->Background->color, rows[1]->BackgroundUnreadColor);
+    EXPECT_TRUE(rows[6]->Unread->gameObject().activeSelf());
+    EXPECT_EQ(rows[6]->UnreadCount->text(), "1") << "read through, waiting for a choice";
+    EXPECT_FALSE(rows[7]->Unread->gameObject().activeSelf());
+    EXPECT_EQ(rows[7]->Background->color, (engine::ui::Color{1, 1, 1, 1}));
+
+    // The room that becomes the most recently active moves to the first row.
+    auto& list = player().gameData->MessageList;
+    std::rotate(list.begin(), list.end() - 1, list.end());
+    List().UpdatePage();
+    EXPECT_EQ(Rows().front()->messageDataCache, read);
+}
+
+}  // namespace
+}  // namespace game::test

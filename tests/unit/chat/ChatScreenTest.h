@@ -1,0 +1,103 @@
+#pragma once
+// A headless phone for the chat screens: the shipped tables and templates, a canvas at the
+// reference size, the screen registry loading the real screen templates, and a player with an
+// empty progress whose chat rooms the tests fill by hand.
+#include "engine/analytics/Analytics.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GameController.h"
+#include "game/core/PlayerController.h"
+#include "game/framework/UIController.h"
+#include "game/screens/ScreenTypes.h"
+#include "game/story/InkManager.h"
+#include "game/story/MessageData.h"
+#include "game/tables/TableController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace game::test {
+
+inline void ResetChatManagers() {
+    TableController::ResetStatus();
+    InkManager::ResetStatus();
+    PlayerController::ResetStatus();
+    GameController::ResetStatus();
+    UIController::ResetStatus();
+}
+
+class ChatScreenTest : public ::testing::Test {
+public:
+    ChatScreenTest() {
+        engine::Log::SetConsole(false);
+        ResetChatManagers();
+        static int counter = 0;
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("velmora-chat-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dataDir_);
+        engine_ = std::make_unique<engine::Engine>(
+            engine::EngineConfig{.resourceRoot = VELMORA_RESOURCES, .dataDir = dataDir_, .seed = 3, .headless = true});
+        ui_ = std::make_unique<engine::ui::UiSystem>(engine_->resources(), engine::ui::UiConfig{.language = 10});
+        ui_->SetScreenSize(1080, 1920);
+        RegisterScreenTypes(ui_->templates());
+        canvas_ = &ui_->CreateCanvas(engine_->scene(), "Canvas");
+        ui_->Attach(*engine_);
+        EXPECT_TRUE(TableController::Instance()->InitCSV().ok);
+        player().gameData = std::make_unique<GameData>();
+        player().gameData->Language = 10;
+        auto& screens = canvas_->gameObject().AddChild("Screens");
+        screens.rect().anchorMin = {0, 0};
+        screens.rect().anchorMax = {1, 1};
+        screens.rect().sizeDelta = {0, 0};
+        auto& registry = screens.AddComponent<UIController>();
+        registry.SetScreenLoader([this](const std::string& path, engine::Object& parent) -> engine::Object* {
+            return ui_->templates().Instantiate(path.substr(UIController::UIComponentPath.size()), parent).object;
+        });
+        registry_ = &registry;
+    }
+    ~ChatScreenTest() override {
+        canvas_ = nullptr;
+        engine_.reset();
+        ui_.reset();
+        ResetChatManagers();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    PlayerController& player() { return *PlayerController::Instance(); }
+    UIController& registry() { return *registry_; }
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) engine_->RunFrame();
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 90 + 0.5f)); }
+
+    // A room with `n` text entries of `account` (all with text 50101002), appended to the list.
+    std::shared_ptr<MessageData> AddRoom(std::int32_t id, int n = 1, std::int32_t account = 2001009) {
+        auto room = std::make_shared<MessageData>();
+        room->ChatRoomID = id;
+        room->CurrentNode = std::make_shared<MessageNode>(NodeType::Text, 40101, 40101002, 50101002, account, "None",
+                                                          std::vector<std::int32_t>{}, id, -1);
+        room->CurrentNode->NodeStatus = NodeStatus::Normal;
+        for (int i = 0; i < n; ++i) room->AddToHistory(NodeType::Text, account, 50101002, std::string("None"), {});
+        player().gameData->MessageList.push_back(room);
+        return room;
+    }
+
+    engine::MemoryAnalyticsSink analytics;
+    engine::ScopedAnalyticsSink analyticsScope{analytics};
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::ui::UiSystem> ui_;
+    engine::ui::Canvas* canvas_ = nullptr;
+    UIController* registry_ = nullptr;
+};
+
+}  // namespace game::test

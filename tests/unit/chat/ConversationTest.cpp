@@ -1,0 +1,211 @@
+// The conversation screen: opening a room (the last thirty entries, older pages on a pull), the
+// reveal of new entries with its typing pauses in both pacing modes, the like, the options panel,
+// the slide in and the swipe to close.
+#include "ChatScreenTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/screens/chat/UIMessage.h"
+#include "game/screens/chat/UIMessageComponent.h"
+#include "game/screens/chat/UIMessageList.h"
+#include "game/screens/chat/UIMessageListComponent.h"
+
+namespace game::test {
+namespace {
+
+struct ConversationTest : ChatScreenTest {
+    UIMessage& Talk() { return *registry().GetController<UIMessage>(UITAG::Message); }
+    void Open(const std::shared_ptr<MessageData>& room) {
+        Talk().Show();
+        Talk().SetTalk(room);
+    }
+    float X() { return Talk().gameObject().rect().anchoredPosition.x; }
+    // A choice node of `room` with the text `tid` (an image choice when `picture` is given).
+    MessageNodePtr Choice(const std::shared_ptr<MessageData>& room, std::int32_t tid, int index, const char* picture = nullptr) {
+        return std::make_shared<MessageNode>(picture ? NodeType::Image : NodeType::Text, 40101, 40101100 + index, tid,
+                                             2001001, picture ? picture : "None", std::vector<std::int32_t>{},
+                                             room->ChatRoomID, index);
+    }
+    void OfferChoices(const std::shared_ptr<MessageData>& room, std::vector<MessageNodePtr> choices) {
+        room->CurrentNode->NodeStatus = NodeStatus::WatiForChoice;
+        room->CurrentNode->FollowingChoices = std::move(choices);
+    }
+};
+
+TEST_F(ConversationTest, OpensOnTheLastThirtyEntriesAndLoadsOlderOnesAbove) {
+    auto room = AddRoom(2001005, 45, 2001005);
+    room->SetRead();
+    Open(room);
+    Frames(30);
+    EXPECT_EQ(Talk().MessageObjectList.size(), 30u);
+    EXPECT_EQ(Talk().lastMessageIndex, 15);
+    EXPECT_EQ(Talk().AccountName->text(), "Dask");
+    EXPECT_FLOAT_EQ(Talk().MessageScrollview->verticalNormalizedPosition(), 0) << "all read: at the bottom";
+    EXPECT_FALSE(Talk().IsOptionOpened);
+
+    // Pulled past the top and released: entries 0 to 14 come above.
+    Talk().MessageScrollview->SetVerticalNormalizedPosition(1.1f);
+    Talk().OnDragEnd(0);
+    EXPECT_TRUE(Talk().isAdjustAfterExpand);
+    Talk().MessageScrollview->SetVerticalNormalizedPosition(1.0f);
+    Talk().MessageScrollview->StopMovement();
+    Frames(1);
+    EXPECT_FALSE(Talk().isAdjustAfterExpand);
+    EXPECT_EQ(Talk().MessageObjectList.size(), 45u);
+    EXPECT_EQ(Talk().lastMessageIndex, 0);
+    const auto& bubbles = Talk().MessageObjectList;
+    EXPECT_EQ(bubbles.front()->gameObject().GetSiblingIndex(), 0u);
+    EXPECT_TRUE(bubbles.front()->Name->gameObject().activeSelf()) << "the oldest bubble shows the name";
+    EXPECT_FALSE(bubbles[1]->Name->gameObject().activeSelf());
+    EXPECT_FALSE(bubbles[15]->Name->gameObject().activeSelf()) << "the old page joins the group below it";
+}
+
+TEST_F(ConversationTest, OpensAtTheFirstUnreadEntryAndOffersTheChoicesOnThePanel) {
+    auto room = AddRoom(2001007, 12, 2001007);
+    for (int i = 0; i < 4; ++i) room->HistoryMessage[i].Read = true;
+    OfferChoices(room, {Choice(room, 50102101, 0), Choice(room, 50102102, 1)});
+    Open(room);
+    EXPECT_EQ(Talk().lastReadIndex, 4);
+    Frames(40);
+    EXPECT_TRUE(Talk().IsOptionOpened);
+    ASSERT_EQ(Talk().OptionObjectList.size(), 2u);
+    EXPECT_TRUE(Talk().OptionContent->activeSelf());
+    EXPECT_FALSE(Talk().ImageOptionContent->activeSelf());
+    EXPECT_FLOAT_EQ(Talk().TalkLayoutBackground->color.a, 1);
+    const float optionHeight = engine::ui::RectSize(*Talk().OptionObjectList[0]).y;
+    const float panel = 30 + 2 * (optionHeight + 30);
+    EXPECT_FLOAT_EQ(Talk().OptionLayout->rect().anchoredPosition.y, panel);
+    EXPECT_FLOAT_EQ(engine::ui::RectSize(Talk().MessageScrollview->gameObject()).y, 1540 - panel);
+    auto* label = Talk().OptionObjectList[0]->Find("Text")->GetComponent<engine::ui::Label>();
+    EXPECT_EQ(label->text(), "camels are very hydrated, thank you");
+    EXPECT_FLOAT_EQ(engine::ui::RectSize(*Talk().OptionObjectList[0]).x, engine::ui::RectSize(label->gameObject()).x + 80);
+    EXPECT_NEAR(Talk().MessageScrollview->verticalNormalizedPosition(), 1 - 4.0f / 12, 0.01f);
+
+    // Picture choices come as pictures.
+    OfferChoices(room, {Choice(room, 0, 0, "Cafe"), Choice(room, 0, 1, "Food")});
+    Talk().SetOptions(room->GetOptions());
+    Frames(20);
+    EXPECT_TRUE(Talk().ImageOptionContent->activeSelf());
+    EXPECT_FALSE(Talk().OptionContent->activeSelf());
+    ASSERT_EQ(Talk().OptionObjectList.size(), 2u);
+    EXPECT_EQ(Talk().OptionObjectList[1]->Find("Picture")->GetComponent<engine::ui::Image>()->sprite.path, "MessageImage/Food");
+}
+
+// Frame numbers at which the bubble count grew and the typing indicator came and went.
+struct Timeline {
+    std::vector<int> bubble, typingOn, typingOff;
+};
+
+Timeline Record(ConversationTest& t, UIMessage& talk, int frames) {
+    Timeline line;
+    std::size_t count = talk.MessageObjectList.size();
+    bool typing = false;
+    for (int f = 1; f <= frames; ++f) {
+        t.Frames(1);
+        if (talk.MessageObjectList.size() > count) line.bubble.push_back(f);
+        count = talk.MessageObjectList.size();
+        if (talk.TypingText->activeSelf() != typing) (typing ? line.typingOff : line.typingOn).push_back(f);
+        typing = talk.TypingText->activeSelf();
+    }
+    return line;
+}
+
+TEST_F(ConversationTest, TheRevealPausesWithTheTypingIndicatorWhenWaitingIsOn) {
+    EXPECT_FLOAT_EQ(UIMessage::TypingSeconds(12), 0.8f);
+    EXPECT_FLOAT_EQ(UIMessage::TypingSeconds(300), 6.0f);
+    player().gameData->MessageWaiting = true;
+    auto room = AddRoom(2001002, 2, 2001002);
+    Open(room);
+    Frames(30);
+    // The answer and two replies arrive; "hey designer~" has 13 characters: 0.8 s of typing.
+    room->AddToHistory(NodeType::Text, 2001001, 50103101, std::string("None"), {});
+    room->AddToHistory(NodeType::Text, 2001002, 50103001, std::string("None"), {});
+    room->AddToHistory(NodeType::Text, 2001002, 50103001, std::string("None"), {});
+    Talk().StartRoutine(Talk().DelayShowTalk(room));
+    EXPECT_TRUE(Talk().InDelayShowTalk);
+    Talk().OnClickLike();
+    EXPECT_EQ(room->HistoryMessage.size(), 5u) << "a like during the reveal is ignored";
+
+    const Timeline line = Record(*this, Talk(), 600);
+    ASSERT_EQ(line.bubble.size(), 3u);
+    EXPECT_NEAR(line.bubble[0], 9, 1) << "the echo after 0.1 s";
+    ASSERT_EQ(line.typingOn.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        const int pause = line.typingOn[k] - line.bubble[k];
+        EXPECT_GE(pause, 72 - 1) << "0.8 to 1.2 s after each bubble";
+        EXPECT_LE(pause, 108 + 2);
+        EXPECT_NEAR(line.bubble[k + 1] - line.typingOn[k], 72, 2) << "typing for 0.8 s";
+    }
+    EXPECT_FALSE(Talk().InDelayShowTalk);
+    EXPECT_FALSE(Talk().TypingText->activeSelf());
+
+    Talk().OnClickLike();
+    EXPECT_EQ(room->HistoryMessage.back().Frame, NodeType::Like);
+    EXPECT_EQ(Talk().MessageObjectList.back()->FrameType, NodeType::Like);
+}
+
+TEST_F(ConversationTest, WithWaitingOffEachReplyHasATenthOfASecondOfTyping) {
+    auto room = AddRoom(2001002, 1, 2001002);
+    Open(room);
+    Frames(30);
+    room->AddToHistory(NodeType::Text, 2001001, 50103101, std::string("None"), {});
+    room->AddToHistory(NodeType::Text, 2001002, 50103005, std::string("None"), {});
+    room->AddToHistory(NodeType::Text, 2001002, 50103007, std::string("None"), {});
+    Talk().StartRoutine(Talk().DelayShowTalk(room));
+    const Timeline line = Record(*this, Talk(), 90);
+    ASSERT_EQ(line.bubble.size(), 3u);
+    ASSERT_FALSE(line.typingOn.empty());
+    EXPECT_LE(line.bubble[0], 1) << "the echo at the end of the frame";
+    EXPECT_LE(line.typingOn[0], line.bubble[0] + 1);
+    EXPECT_NEAR(line.bubble[1] - line.bubble[0], 9, 1) << "0.1 s of typing, no pause";
+    EXPECT_NEAR(line.bubble[2] - line.bubble[1], 9, 1);
+}
+
+TEST_F(ConversationTest, SlidesInAndClosesOnASwipeRight) {
+    auto room = AddRoom(2001002, 3, 2001002);
+    registry().ShowUI(UITAG::MessageList);
+    Frames(2);
+    Open(room);
+    Frames(1);
+    EXPECT_GT(X(), 0) << "sliding in from the right";
+    Talk().OnPressBackButton();
+    Frames(25);
+    EXPECT_TRUE(Talk().IsShow()) << "the back key does nothing during the slide-in";
+    EXPECT_FLOAT_EQ(X(), 0);
+    EXPECT_EQ(registry().CheckCurrentUI(), &Talk());
+
+    // Less than 40 % slides back.
+    Talk().OnDragMove({400, 0}, true);
+    EXPECT_FALSE(Talk().MessageScrollview->enabled()) << "scrolling is off during a horizontal drag";
+    Talk().OnDragEnd(3);
+    Frames(60);
+    EXPECT_FLOAT_EQ(X(), 0);
+    EXPECT_TRUE(Talk().IsShow());
+    Talk().OnDragMove({-50, 0}, true);
+    EXPECT_FLOAT_EQ(X(), 0) << "never left of its place";
+    Talk().OnDragMove({0, 300}, false);
+    EXPECT_FLOAT_EQ(X(), 0) << "a vertical drag scrolls";
+
+    // A fast flick near x = 0 closes it, marks the room read and refreshes the list beneath.
+    Talk().OnDragMove({20, 0}, true);
+    Talk().OnDragEnd(150);
+    Frames(25);
+    EXPECT_FALSE(Talk().IsShow());
+    EXPECT_FALSE(room->IsMessageUnread());
+    EXPECT_EQ(registry().CheckCurrentUI(), registry().GetController(UITAG::MessageList));
+    auto* list = registry().GetController<UIMessageList>(UITAG::MessageList);
+    EXPECT_FALSE(list->componentList.begin()->second->Unread->gameObject().activeSelf());
+
+    // A slow swipe to 40 % of the width closes it too.
+    Open(room);
+    Frames(25);
+    Talk().OnDragMove({432, 0}, true);
+    Talk().OnDragEnd(2);
+    Frames(25);
+    EXPECT_FALSE(Talk().IsShow());
+}
+
+}  // namespace
+}  // namespace game::test
