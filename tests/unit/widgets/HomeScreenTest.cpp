@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/PlayerController.h"
+#include "game/framework/widgets/AudioManager.h"
 #include "game/save/SaveSystem.h"
 #include "game/screens/home/UIMain.h"
 #include "game/tables/TableController.h"
@@ -94,6 +95,30 @@ TEST_F(HomeScreenTest, WithAnUnreadPostTheFeedOpensWithoutThePopupOnTop) {
     ASSERT_TRUE(player->IsNewsfeedUnread());
     home->NewsfeedButton->onClick.Invoke();
     EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::NextDayPopup, UITAG::Newsfeed}));
+}
+
+}  // namespace
+
+namespace {
+
+struct LoadingScreenTest : widget_test::ScreenFixture {};
+
+TEST_F(LoadingScreenTest, TheThemeStartsOnceWhenTheTitleIsShown) {
+    AudioManager::ResetStatus();
+    AudioManager& audio = engine.scene().CreateObject("AudioManager").AddComponent<AudioManager>();
+    UIControllerBasic* title = screens->GetController(UITAG::Loading);
+    for (int i = 0; i < 40; ++i) engine.RunFrame();
+    EXPECT_EQ(audio.BackgroundMusic->clip, "") << "made, not yet shown: no music";
+    audio.AddBGM("Background_SadScene", true);
+    title->Show();
+    EXPECT_TRUE(audio.PlayList.empty()) << "the title empties the play list";
+    std::vector<float> volumes;
+    for (int i = 0; i < 60; ++i) {
+        engine.RunFrame();
+        volumes.push_back(audio.BackgroundMusic->volume());
+    }
+    EXPECT_NEAR(volumes[14], 0.5f, 1e-4) << "one fade, not two";
+    EXPECT_EQ(audio.BackgroundMusic->clip, "Audio/Velmora_BGM");
 }
 
 }  // namespace
