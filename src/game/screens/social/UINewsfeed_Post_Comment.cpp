@@ -77,7 +77,7 @@ void UINewsfeed_Post_Comment::LayOut() {
     content->gameObject().rect().anchoredPosition.y = -(top + nameHeight + gap);
     const float bubbleHeight = top + nameHeight + gap + textHeight + bottom;
     engine::ui::SetSizeWithCurrentAnchors(*bubble_, 1, bubbleHeight);
-    const float groupHeight = std::max(kMinGroupHeight, bubbleHeight) + kLineGap;
+    const float groupHeight = std::max(kMinGroupHeight, bubbleHeight) + kGroupGap;
     engine::ui::SetSizeWithCurrentAnchors(*ObjectGroup, 1, groupHeight);
     engine::ui::SetSizeWithCurrentAnchors(gameObject(), 1, groupHeight + kLineGap);
 }

@@ -29,9 +29,11 @@ class ScreenParts;
 
 class UINewsfeed_Post_Comment : public engine::Component {
 public:
-    // Space below a comment's group, and the smallest group (the avatar's height).
+    // The space a group keeps below its bubble, the line's own extra height below its group, and
+    // the smallest group (the avatar's height).
+    static constexpr float kGroupGap = 22;
     static constexpr float kLineGap = 40;
-    static constexpr float kMinGroupHeight = 96;
+    static constexpr float kMinGroupHeight = 84;
 
     std::string ColoredLikeImage = "UI/Common/LikeColored";
     std::string BorderLikeImage = "UI/Common/LikeBorder";

@@ -115,6 +115,9 @@ void UINewsfeed_SinglePost::OnDragEnd(float length) {
     if (slide_->DragEnd(length)) Close();
 }
 
-void UINewsfeed_SinglePost::OnUpdate(float dt) { slide_->Step(dt); }
+void UINewsfeed_SinglePost::OnUpdate(float dt) {
+    slide_->Step(dt);
+    ResizeLayout();
+}
 
 }  // namespace game
