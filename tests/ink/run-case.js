@@ -3,8 +3,11 @@
 // Driver of the story tests (run by CTest, see CMakeLists.txt beside this file).
 //
 //   run-case.js compile OUTDIR CHAT_BLOCKS RANDOM_STORIES SRC.ink...
-//       compile the corpus, the generated chat story (OUTDIR/chat.json) and the random stories
-//       (OUTDIR/random-1.json ...) with the inkjs compiler, skipping what is up to date
+//       compile the corpus, the generated chat story (OUTDIR/chat.json), the random stories
+//       (OUTDIR/random-1.json ...) and as many float stories (OUTDIR/floats-1.json ...) with the
+//       inkjs compiler, skipping what is up to date
+//   run-case.js floats CPP STORY             `all` and `errors` on both programs, identical
+//       transcripts but for the sign of a zero (KNOWN_FAILURES.md); states are not compared
 //   run-case.js diff CPP STORY SCRIPT        both ink-play programs, identical transcripts, and
 //       the same state JSON at the end (same layout and values; key order is free)
 //   run-case.js play CPP STORY SEED STEPS    `play SEED STEPS` then `errors` on both programs
@@ -105,8 +108,10 @@ function cmdCompile([outDir, chatBlocks, randomStories, ...sources]) {
   const generated = [generate("chat-story.js", path.join(outDir, "chat.ink"), chatBlocks)];
   for (let i = 1; i <= Number(randomStories); i++) {
     generated.push(generate("random-story.js", path.join(outDir, "random-" + i + ".ink"), i));
+    generated.push(generate("float-story.js", path.join(outDir, "floats-" + i + ".ink"), i));
   }
-  const generator = (src) => path.join(__dirname, "gen", path.basename(src).startsWith("chat") ? "chat-story.js" : "random-story.js");
+  const generator = (src) => path.join(__dirname, "gen",
+    { chat: "chat-story.js", random: "random-story.js", floats: "float-story.js" }[path.basename(src).split(/[-.]/)[0]]);
   let compiled = 0;
   for (const src of [...sources, ...generated]) {
     const out = path.join(outDir, path.basename(src, ".ink") + ".json");
@@ -199,6 +204,14 @@ function cmdPlay([cpp, story, seed, steps]) {
   const js = playBoth(cpp, story, script, "play " + seed + " " + steps);
   console.log(path.basename(story) + " play " + seed + " " + steps + ": " +
     js.stdout.split("\n").filter((l) => l.startsWith("L ")).length + " lines identical");
+}
+
+function cmdFloats([cpp, story]) {
+  const script = "all\nerrors\n";
+  const zeroSign = (t) => t.replace(/(^|[^0-9.])-0(?![0-9.])/gm, "$10");
+  const js = play("js", cpp, story, script), ours = play("cpp", cpp, story, script);
+  requireSame("inkjs", zeroSign(js.stdout), "ours", zeroSign(ours.stdout), path.basename(story) + " (-0 read as 0)");
+  console.log(path.basename(story) + ": " + js.stdout.split("\n").length + " transcript lines identical");
 }
 
 function splitAtStates(script) {
@@ -361,7 +374,7 @@ function cmdCli([cpp, story, dir]) {
 }
 
 const commands = { compile: cmdCompile, diff: cmdDiff, play: cmdPlay, roundtrip: cmdRoundtrip,
-  expect: cmdExpect, cli: cmdCli, legacy: cmdLegacy, ops: cmdOps, "compile-floats": cmdCompileFloats, resources: cmdResources };
+  expect: cmdExpect, cli: cmdCli, legacy: cmdLegacy, ops: cmdOps, floats: cmdFloats, "compile-floats": cmdCompileFloats, resources: cmdResources };
 
 function main(argv) {
   const command = commands[argv[0]];
