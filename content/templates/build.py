@@ -17,9 +17,10 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 # tag, stacking kind, English title, Traditional Chinese title
 STAND_INS = [
-    ("Newsfeed", "PopUp", "Newsfeed", "動態"),
+    ("Newsfeed", "StackedNormal", "Newsfeed", "動態"),
     ("PlayerPost", "StackedNormal", "New post", "發文"),
-    ("NextDayPopup", "PopUp", "The next day", "下一天"),
+    # Stacked, so that the popup the newsfeed button opens first goes under the feed it opens next.
+    ("NextDayPopup", "StackedNormal", "The next day", "下一天"),
     ("NotificationList", "StackedNormal", "Notifications", "通知"),
     ("PushNotification", "Standalone", "Notifications", "通知"),
     ("Setting", "StackedNormal", "Settings", "設定"),

@@ -82,11 +82,14 @@ TEST_F(HomeScreenTest, AnOpenAppsButtonIsNotInteractableUntilItCloses) {
     EXPECT_TRUE(home->NotificationButton->interactable());
 }
 
-TEST_F(HomeScreenTest, TheNewsfeedButtonShowsTheNextDayPopupOverTheFeedOnlyWhenNothingIsUnread) {
+// The next-day popup and the newsfeed are both stacked screens: the popup shown first goes under
+// the feed; shown again, it takes the feed's place on top.
+TEST_F(HomeScreenTest, TheNewsfeedButtonShowsTheNextDayPopupLastOnlyWhenNothingIsUnread) {
     player->gameData->NextDay = true;
     for (auto& post : player->gameData->PostList) post->IsRead = true;
     home->NewsfeedButton->onClick.Invoke();
-    EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::NextDayPopup, UITAG::Newsfeed, UITAG::NextDayPopup}));
+    EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::NextDayPopup}));
+    EXPECT_TRUE(screens->GetController(UITAG::NextDayPopup)->IsShow());
 }
 
 TEST_F(HomeScreenTest, WithAnUnreadPostTheFeedOpensWithoutThePopupOnTop) {
@@ -94,7 +97,8 @@ TEST_F(HomeScreenTest, WithAnUnreadPostTheFeedOpensWithoutThePopupOnTop) {
     player->gameData->PostList.push_back(std::make_shared<PostData>());
     ASSERT_TRUE(player->IsNewsfeedUnread());
     home->NewsfeedButton->onClick.Invoke();
-    EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::NextDayPopup, UITAG::Newsfeed}));
+    EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed}));
+    EXPECT_FALSE(screens->GetController(UITAG::NextDayPopup)->IsShow());
 }
 
 }  // namespace
