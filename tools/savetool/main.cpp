@@ -9,7 +9,7 @@
 //
 // DIR defaults to the game's data folder ($XDG_DATA_HOME or ~/.local/share, then Velmora/Velmora).
 // Exit status: 0 done, 1 a usage or store error, 2 input that is not a progress.
-#include "SaveJson.h"
+#include "game/save/SaveJson.h"
 #include "engine/prefs/Prefs.h"
 #include "game/save/SaveFormat.h"
 
@@ -68,7 +68,7 @@ int Decode(const std::vector<std::string>& args) {
     const std::string source = args.empty() ? "standard input" : "the argument";
     game::SaveFormat::ReadResult result = game::SaveFormat::Decode(Trim(input));
     if (!result.data) return Fail(kBadInput, fmt::format("{}: {}", source, result.error));
-    savetool::JsonResult json = savetool::ToJson(*result.data);
+    game::SaveJson::JsonResult json = game::SaveJson::ToJson(*result.data);
     if (!json.ok) return Fail(kBadInput, fmt::format("{}: {}", source, json.error));
     std::cout << json.text << (json.text.ends_with('\n') ? "" : "\n");
     return 0;
@@ -78,7 +78,7 @@ int Encode(const std::vector<std::string>& args) {
     if (!args.empty()) return Fail(kUsage, "encode reads the JSON from standard input");
     game::GameData data;
     std::string error;
-    if (!savetool::FromJson(ReadStdin(), data, error)) return Fail(kBadInput, "standard input: " + error);
+    if (!game::SaveJson::FromJson(ReadStdin(), data, error)) return Fail(kBadInput, "standard input: " + error);
     std::cout << game::SaveFormat::Encode(data) << "\n";
     return 0;
 }

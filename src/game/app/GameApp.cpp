@@ -10,7 +10,7 @@
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/AudioManager.h"
 #include "game/screens/ScreenTypes.h"
-#include "savetool/SaveJson.h"
+#include "game/save/SaveJson.h"
 
 #include <fmt/format.h>
 
@@ -90,7 +90,7 @@ std::string GameApp::DumpText() {
                            music.isPlaying(), music.loop, music.volume());
     }
     if (player && player->gameData) {
-        savetool::JsonResult json = savetool::ToJson(*player->gameData);
+        game::SaveJson::JsonResult json = game::SaveJson::ToJson(*player->gameData);
         out += ",\n  \"GameData\": " + (json.ok ? Indented(json.text) : Quoted(json.error));
     }
     return out + "\n}\n";

@@ -1,10 +1,10 @@
-#include "SaveJson.h"
+#include "game/save/SaveJson.h"
 
 #include "game/save/GameDataMapping.h"
 
 #include <google/protobuf/util/json_util.h>
 
-namespace savetool {
+namespace game::SaveJson {
 
 namespace pb = velmora::save;
 
@@ -35,4 +35,4 @@ bool FromJson(std::string_view json, game::GameData& data, std::string& error) {
     return game::SaveMapping::FromMessage(message, data, error);
 }
 
-}  // namespace savetool
+}  // namespace game::SaveJson

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace savetool {
+namespace game::SaveJson {
 
 struct JsonResult {
     bool ok = false;
@@ -19,4 +19,4 @@ JsonResult ToJson(const game::GameData& data);
 // The progress of a JSON text as ToJson writes it; unknown names and a map key twice are errors.
 bool FromJson(std::string_view json, game::GameData& data, std::string& error);
 
-}  // namespace savetool
+}  // namespace game::SaveJson
