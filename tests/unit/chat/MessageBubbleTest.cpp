@@ -99,6 +99,17 @@ TEST_F(MessageBubbleTest, PicturesLikesPeriodsAndNotices) {
                  Shown(audio.PeriodBubble) || audio.LeaveBubble->activeSelf());
 }
 
+TEST_F(MessageBubbleTest, AnImageOpensInTheViewerAStickerDoesNotAndAnAvatarOpensTheProfile) {
+    Bubble& sticker = Draw(NodeType::Sticker, 2001007, 0, "Sticker_CapybaraHi");
+    sticker.OnClickPicture();
+    EXPECT_FALSE(registry().IsRegistered(UITAG::ImagePopup) && registry().GetController(UITAG::ImagePopup)->IsShow());
+    Bubble& image = Draw(NodeType::Image, 2001006, 0, "Cafe");
+    image.OnClickPicture();
+    EXPECT_TRUE(registry().GetController(UITAG::ImagePopup)->IsShow());
+    image.OnClickAvatar();
+    EXPECT_TRUE(registry().GetController(UITAG::Profile_Popup)->IsShow());
+}
+
 TEST_F(MessageBubbleTest, MentionsFillThePlaceholdersWithColouredNames) {
     Bubble& b = Draw(NodeType::Text, 2001007, 50105009, "None", {2001003});
     EXPECT_EQ(b.Text->text(), "matchmaker temple first. <color=#0c85a8>Wemble</color> is coming too");

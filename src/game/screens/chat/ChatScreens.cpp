@@ -6,6 +6,7 @@
 #include "game/screens/chat/UIMessageComponent.h"
 #include "game/screens/chat/UIMessageList.h"
 #include "game/screens/chat/UIMessageListComponent.h"
+#include "game/screens/chat/TypingDots.h"
 
 namespace game {
 
@@ -14,6 +15,12 @@ void RegisterChatScreens(engine::ui::TemplateFactory& factory) {
     RegisterScreen<UIMessage>(factory, "UIMessage");
     RegisterChatItem<UIMessageListComponent>(factory, "UIMessageListComponent");
     RegisterChatItem<UIMessageComponent>(factory, "UIMessageComponent");
+    factory.Register("TypingDots", [](engine::Object& o, engine::ui::PropertyReader& p, engine::ui::TemplateBuild&) {
+        auto& dots = o.AddComponent<TypingDots>();
+        dots.period = p.Number("period", dots.period);
+        dots.lift = p.Number("lift", dots.lift);
+        dots.delay = p.Number("delay", dots.delay);
+    });
 }
 
 }  // namespace game

@@ -342,11 +342,9 @@ engine::Routine UIMessage::DelayShowTalk(std::shared_ptr<MessageData> data) {
     while (i < data->HistoryMessage.size()) {
         const History& entry = data->HistoryMessage[i];
         if (!entry.isPlayer()) {
-            if (AudioManager* audio = AudioManager::Instance()) {
-                const PlayerController* player = PlayerController::Instance();
-                if (audio->ButtonSound && (!player || !player->gameData || player->GetSoundEffect()))
-                    audio->PlayButtonSound(SoundEffect::MessageBubble);
-            }
+            // (the effect source's volume follows the sound setting)
+            if (AudioManager* audio = AudioManager::Instance(); audio && audio->ButtonSound)
+                audio->PlayButtonSound(SoundEffect::MessageBubble);
         }
         CreateMessageObject(*data, entry);
         ResizeScrollviewContnet();

@@ -15,6 +15,8 @@
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/ScreenParts.h"
 #include "game/screens/chat/ChatText.h"
+#include "game/screens/social/UIImagePopup.h"
+#include "game/screens/social/UIProfile.h"
 #include "game/tables/TableController.h"
 
 namespace game {
@@ -181,13 +183,16 @@ engine::Routine UIMessageComponent::DelayFixSizeWithEmoji(float rectYoffset) {
 }
 
 void UIMessageComponent::OnClickAvatar() {
-    // The profile popup of the account; until the profile screen exists its stand-in opens.
-    if (UIController* ui = UIController::Instance()) ui->ShowUI(UITAG::Profile_Popup);
+    UIController* ui = UIController::Instance();
+    if (!ui) return;
+    if (auto* profile = ui->GetController<UIProfile>(UITAG::Profile_Popup)) profile->Show(AccountID);
 }
 
 void UIMessageComponent::OnClickPicture() {
     if (FrameType != NodeType::Image) return;  // stickers do not open
-    if (UIController* ui = UIController::Instance()) ui->ShowUI(UITAG::ImagePopup);
+    UIController* ui = UIController::Instance();
+    if (!ui) return;
+    if (auto* viewer = ui->GetController<UIImagePopup>(UITAG::ImagePopup)) viewer->Show(*Picture);
 }
 
 void UIMessageComponent::OnPointerDown(engine::ui::PointerEventData&) {
