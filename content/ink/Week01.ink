@@ -3,11 +3,11 @@
 # WeekStart tavo_w01
 # WeekStart council_w01
 # DivertW01_LostWallet rell_w01_wallet wemble_w01_wallet
-# Vote3010153 family_w01_vote
-# Post3010400 zorbo_w01_found
-# Post3014100 zorbo_w01_post
-# Post3014200 rell_w01_post
-# Like3010200 mib_w01_like
+# Vote3010153 ama_w01_vote
+# Post3010400 beno_w01_found
+# Post3014100 wemble_w01_post
+# Post3014200 ama_w01_post
+# Like3010300 wemble_w01_like
 
 // Week 1, 8-14 August 2021: Red Thread. Father's Day, the Ghost Gate opens, two commissions,
 // Qixi at the Matchmaker temple and a wallet returned with an inventory.
@@ -155,24 +155,25 @@ YOU EAT FREE AT THE HALL UNTIL IT COMES BACK #Text #40192002 #50192002 #2001003 
 💯 #Text #40192003 #50192003 #2001003 #None #None #None #2001003
 -> END
 
-// ---- Side flows of the newsfeed: a vote, two posts and a like
-=== family_w01_vote ===
-I saw that. #Text #40193001 #50193001 #2001010 #None #None #None #2002001
+// ---- Side flows of the newsfeed: a vote, three posts and a like. They go to rooms with no thread
+// this week, so no answer waiting in a room is replaced.
+=== ama_w01_vote ===
+I saw that. #Text #40193001 #50193001 #2001010 #None #None #None #2001010
 -> END
 
-=== zorbo_w01_found ===
-bro. BRO #Text #40194001 #50194001 #2001007 #None #None #None #2001007
-a stranger posted your wallet's whole life online #Text #40194002 #50194002 #2001007 #None #None #None #2001007
+=== beno_w01_found ===
+bruh #Text #40194001 #50194001 #2001011 #None #None #None #2001011
+a stranger posted your whole wallet online #Text #40194002 #50194002 #2001011 #None #None #None #2001011
 -> END
 
-=== zorbo_w01_post ===
-the matchmaker took the wallet as a donation. fair #Text #40195001 #50195001 #2001007 #None #None #None #2001007
+=== wemble_w01_post ===
+THE MATCHMAKER TOOK A WALLET INSTEAD OF GIVING A DATE. CLASSIC 💯 #Text #40195001 #50195001 #2001003 #None #None #None #2001003
 -> END
 
-=== rell_w01_post ===
-Bed before the blue drink, please. #Text #40196001 #50196001 #2001004 #None #None #None #2001004
+=== ama_w01_post ===
+Blue drink at night again? Ghost Month, child. Drink warm water. #Text #40196001 #50196001 #2001010 #None #None #None #2001010
 -> END
 
-=== mib_w01_like ===
-you liked it!! so you're coming!! ☕✨ #Text #40197001 #50197001 #2001006 #None #None #None #2001006
+=== wemble_w01_like ===
+TAVO SAYS YOU LIKED THE BAND POST. HE WON'T SHUT UP 🔥 #Text #40197001 #50197001 #2001003 #None #None #None #2001003
 -> END

@@ -1,7 +1,7 @@
 # WeekStart wemble_w02
 # WeekStart mib_w02
 # WeekStart council_w02
-# Like3020400 wemble_w02_like
+# Like3020400 zorbo_w02_like
 
 // Week 2, 15-21 August 2021: Sugar Level. Dask's thank-you coffee, thirty shrimp at 3 a.m.,
 // a new belt, and Rell asks the question nobody else does.
@@ -121,7 +121,7 @@ Have you been ill? #Text #40204006 #50204006 #2001004 #None #None #None #2002002
 ~ thread_done(4)
 -> END
 
-// ---- Side flow of the newsfeed: liking Wemble's shrimp post
-=== wemble_w02_like ===
-YOU LIKED IT. LEGEND CONFIRMED 🦐 #Text #40291001 #50291001 #2001003 #None #None #None #2001003
+// ---- Side flow of the newsfeed: liking Wemble's shrimp post (Zorbo has no thread this week)
+=== zorbo_w02_like ===
+wemble is screaming in the group because you liked it. thanks #Text #40291001 #50291001 #2001007 #None #None #None #2001007
 -> END

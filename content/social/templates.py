@@ -381,13 +381,16 @@ def post_popup():
 
 def push_notification():
     banner = node("Banner", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 320],
-                             "sizeDelta": [1016, 212]}, [image(color="#fbfcfdf5", radius=44)] + button(), [
+                             "sizeDelta": [1016, 226]}, [image(color="#ffffff", radius=44)] + button(), [
+        node("Shadow", {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, -6], "sizeDelta": [8, 8]},
+             [image(color="#1f243024", radius=48, raycast=False)]),
+        node("Face", stretch(), [image(color="#ffffff", radius=44, raycast=False)]),
         node("Avatar", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [30, 0],
                         "sizeDelta": [140, 140]}, [image("AvatarIcon/Default", raycast=False)]),
         node("App", tl(196, -22, 560, 40), label("VELMORA", size=28, bold=True, color=MUTED, wrap=False)),
         node("Now", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-36, -22], "sizeDelta": [200, 40]},
              label("now", "現在", size=28, color=MUTED, align="UpperRight", wrap=False)),
-        node("Text", tl(196, -66, 780, 124), label("", size=34, spacing=1.05)),
+        node("Text", tl(196, -64, 780, 140), label("", size=34, spacing=1.05)),
     ])
     slide = lambda keys: {"tracks": [{"target": "Banner", "property": "anchoredPosition", "keys": keys}]}
     return {"name": "PushNotification", "rect": stretch(),

@@ -46,7 +46,8 @@ void UINewsfeed_Post_Comment::Bind(const ScreenParts& parts) {
     auto& relay = parts.Get<PressRelay>("ObjectGroup/Like");
     relay.onDown = [this] { OnPointerDown(); };
     relay.onUp = [this] { OnPointerUp(); };
-    relay.holdDrag = [this] { return EmojiSelectPanel->activeSelf(); };
+    // a finger held on the button is choosing an emoji, not scrolling
+    relay.holdDrag = [this] { return press.isLongPress || EmojiSelectPanel->activeSelf(); };
     WireEmojiPanel(*EmojiSelectPanel, [this](engine::Object& e) { OnEnterEmoji(e); }, [this] { OnExitEmoji(); },
                    [this](const std::string& name) { OnClickEmoji(name); });
 }

@@ -10,6 +10,7 @@
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/ScreenParts.h"
 #include "game/framework/widgets/UIPageView.h"
+#include "game/screens/social/PressRelay.h"
 #include "game/screens/social/UIPlayerPostComponent.h"
 
 namespace game {
@@ -21,6 +22,10 @@ void UIPlayerPost::ReadProperties(engine::ui::PropertyReader& props, engine::ui:
 
 void UIPlayerPost::Bind(const ScreenParts& parts) {
     PostPageView = &parts.Get<UIPageView>("Pager");
+    // the pager's press and release snap it to a page
+    auto& relay = parts.Get<PressRelay>("Pager");
+    relay.onDown = [this] { PostPageView->ClickDown(); };
+    relay.onUp = [this] { PostPageView->ClickUp(); };
     PostButton = &parts.Object("PostButton");
     SkipButton = &parts.Object("SkipButton");
     NoPostHint = &parts.Object("NoPostHint");

@@ -3,7 +3,7 @@
 // post button that publishes the one on screen and a skip button that publishes none. Either
 // discards every candidate and returns to the newsfeed.
 //
-// Parts: Pager (UIPageView), PostButton, SkipButton, NoPostHint, PageDot; optional Header/Back.
+// Parts: Pager (UIPageView with a PressRelay), PostButton, SkipButton, NoPostHint, PageDot; optional Header/Back.
 // Template: "PlayerPostComponent" (the page template).
 #include "game/framework/UIControllerBasic.h"
 

@@ -25,6 +25,7 @@ class ScreenParts;
 class UIPushNotification : public UIControllerBasic {
 public:
     static constexpr float kDismissFlick = 30;  // canvas units upward in one frame
+    static constexpr int kBannerLines = 3;
 
     engine::ui::Image* avatar = nullptr;
     engine::ui::Label* MessageText = nullptr;
