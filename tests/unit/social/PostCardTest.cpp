@@ -1,0 +1,254 @@
+// The post card, the newsfeed and the profile on the shipped templates and tables, headless.
+#include "engine/analytics/Analytics.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/PlayerController.h"
+#include "game/framework/UIController.h"
+#include "game/screens/ScreenTypes.h"
+#include "game/screens/social/NewsfeedPostVoteOption.h"
+#include "game/screens/social/SlidePanel.h"
+#include "game/screens/social/UINewsfeed.h"
+#include "game/screens/social/UINewsfeed_Post.h"
+#include "game/screens/social/UINewsfeed_Post_Comment.h"
+#include "game/screens/social/UINewsfeed_SinglePost.h"
+#include "game/screens/social/UIProfile.h"
+#include "game/tables/TableController.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+using namespace game;
+
+namespace {
+
+engine::EngineConfig Config() {
+    static int made = 0;
+    engine::EngineConfig c;
+    c.resourceRoot = VELMORA_RESOURCES;
+    c.dataDir = std::filesystem::temp_directory_path() / ("velmora-social-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    std::filesystem::create_directories(c.dataDir);
+    return c;
+}
+
+struct PostCardTest : ::testing::Test {
+    engine::Engine engine{Config()};
+    engine::ui::UiSystem ui{engine.resources(), {}};
+    UIController* screens = nullptr;
+    PlayerController* player = nullptr;
+    engine::MemoryAnalyticsSink events;
+    engine::ScopedAnalyticsSink scoped{events};
+
+    void SetUp() override {
+        UIController::ResetStatus();
+        PlayerController::ResetStatus();
+        TableController::ResetStatus();
+        RegisterScreenTypes(ui.templates());
+        engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
+        screens = &canvas.gameObject().AddComponent<UIController>();
+        screens->SetScreenLoader([this](const std::string& path, engine::Object& parent) {
+            return ui.templates().Instantiate(std::string_view(path).substr(UIController::UIComponentPath.size()), parent).object;
+        });
+        ASSERT_TRUE(TableController::Instance()->InitCSV());
+        player = PlayerController::Instance();
+        player->gameData = std::make_unique<GameData>();
+        player->gameData->Init(10);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.RunFrame();
+    }
+    std::shared_ptr<PostData> Post(int id) {
+        const PostTableData* row = TableController::Instance()->_PostTable.Find(id);
+        EXPECT_NE(row, nullptr) << id;
+        return std::make_shared<PostData>(*row);
+    }
+    UINewsfeed& Feed(std::initializer_list<int> ids) {
+        for (int id : ids) player->gameData->PostList.push_back(Post(id));
+        auto* feed = screens->GetController<UINewsfeed>(UITAG::Newsfeed);
+        feed->Show();
+        return *feed;
+    }
+    UINewsfeed_Post& Card(UINewsfeed& feed, int id) {
+        for (auto* card : feed.PostList)
+            if (card->postID() == id) return *card;
+        ADD_FAILURE() << "no card for " << id;
+        return *feed.PostList.front();
+    }
+    int Count(const std::string& name, const std::string& select) const {
+        int n = 0;
+        for (const auto& e : events.events)
+            for (const auto& [k, v] : e.params) n += e.name == name && k == "Select" && v == select;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(PostCardTest, LongTextsFoldInListsOfMoreThanThreePostsAndATapUnfolds) {
+    UINewsfeed& three = Feed({3010400, 3010300, 3010200});
+    EXPECT_FALSE(Card(three, 3010400).EnableClick) << "three posts never fold";
+    EXPECT_GT(Card(three, 3010400).Content->lineCount(), UINewsfeed_Post::kFoldAbove);
+
+    player->gameData->PostList.push_back(Post(3010100));
+    three.UpdatePost();
+    UINewsfeed_Post& dask = Card(three, 3010400);
+    EXPECT_TRUE(dask.EnableClick);
+    EXPECT_EQ(dask.Content->lineCount(), UINewsfeed_Post::kFoldTo + 1);
+    EXPECT_NE(dask.Content->text().find("See more"), std::string::npos);
+    EXPECT_FALSE(Card(three, 3010300).EnableClick) << "a short text is never folded";
+
+    dask.OnClickPost();  // the first tap unfolds in place
+    EXPECT_EQ(dask.Content->text().find("See more"), std::string::npos);
+    EXPECT_FALSE(screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost)->IsShow());
+    dask.OnClickPost();  // the second opens the post
+    EXPECT_TRUE(screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost)->IsShow());
+}
+
+TEST_F(PostCardTest, TheFeedShowsTenThenFiveMoreAndMarksWhatItShowsRead) {
+    std::vector<int> ids;
+    for (int i = 0; i < 11; ++i) ids.push_back(i % 2 ? 3010300 : 3020300);
+    for (int id : ids) player->gameData->PostList.push_back(Post(id));
+    auto* feed = screens->GetController<UINewsfeed>(UITAG::Newsfeed);
+    feed->Show();
+    EXPECT_EQ(feed->PostList.size(), 10u);
+    EXPECT_TRUE(feed->ReadMoreButton->gameObject().activeSelf());
+    EXPECT_TRUE(player->IsNewsfeedUnread()) << "the eleventh post has not been shown";
+    feed->OnClickReadMorePost();
+    EXPECT_EQ(feed->PostList.size(), 11u);
+    EXPECT_FALSE(feed->ReadMoreButton->gameObject().activeSelf());
+    EXPECT_FALSE(player->IsNewsfeedUnread());
+}
+
+TEST_F(PostCardTest, LikesToggleButTheFirstLikeStays) {
+    UINewsfeed& feed = Feed({3010300});
+    UINewsfeed_Post& card = Card(feed, 3010300);
+    EXPECT_EQ(card.LikeCount->text(), "212");
+    EXPECT_EQ(card.LikeImage->sprite.path, card.BorderLikeImage);
+    card.OnClickLike();
+    EXPECT_TRUE(card.PostDataCache->IsLike);
+    EXPECT_EQ(card.LikeCount->text(), "213");
+    EXPECT_EQ(card.LikeImage->sprite.path, card.ColoredLikeImage);
+    card.OnClickLike();
+    EXPECT_FALSE(card.PostDataCache->IsLike);
+    EXPECT_TRUE(card.PostDataCache->FirstLike);
+    card.OnClickLike();
+    EXPECT_EQ(Count("PostEmoji", "like"), 2) << "every like is logged, an unlike is not";
+}
+
+TEST_F(PostCardTest, AnEmojiOnAPostNotLikedLikesItAndLogsTwice) {
+    UINewsfeed& feed = Feed({3010300});
+    UINewsfeed_Post& card = Card(feed, 3010300);
+    card.OnClickEmoji("EM18");
+    EXPECT_TRUE(card.PostDataCache->IsLike);
+    EXPECT_EQ(card.PostDataCache->EmojiFileName, "EM18");
+    EXPECT_EQ(card.LikeImage->sprite.path, "Emoji/EM18");
+    EXPECT_EQ(Count("PostEmoji", "sad"), 2);
+    EXPECT_FALSE(card.EmojiSelectPanel->activeSelf());
+}
+
+TEST_F(PostCardTest, ADoubleTapOnThePictureLikesWithinAFifthOfASecond) {
+    UINewsfeed& feed = Feed({3010300});
+    UINewsfeed_Post& card = Card(feed, 3010300);
+    card.OnClickImage();
+    Frames(30);  // a third of a second later: no double tap
+    card.OnClickImage();
+    EXPECT_FALSE(card.PostDataCache->IsLike);
+    Frames(9);
+    card.OnClickImage();
+    EXPECT_TRUE(card.PostDataCache->IsLike);
+    EXPECT_TRUE(card.PostDataCache->FirstLike);
+}
+
+TEST_F(PostCardTest, HoldingTheLikeButtonOpensTheEmojiPanelAndThePressTimeAddsUp) {
+    UINewsfeed& feed = Feed({3010300});
+    UINewsfeed_Post& card = Card(feed, 3010300);
+    card.OnPointerDown();
+    Frames(27);  // 0.3 s
+    card.OnPointerUp();
+    EXPECT_FALSE(card.EmojiSelectPanel->activeSelf());
+    card.OnPointerDown();
+    Frames(19);  // 0.21 s more
+    EXPECT_TRUE(card.EmojiSelectPanel->activeSelf());
+    engine::Object* em20 = card.EmojiSelectPanel->Find("EM20");
+    ASSERT_NE(em20, nullptr);
+    card.OnEnterEmoji(*em20);
+    card.OnPointerUp();
+    EXPECT_FALSE(card.EmojiSelectPanel->activeSelf());
+    EXPECT_EQ(card.PostDataCache->EmojiFileName, "EM20");
+    EXPECT_TRUE(card.PostDataCache->IsLike);
+    EXPECT_EQ(em20->rect().localScale.x, 1);
+}
+
+TEST_F(PostCardTest, RepliesCountOnceChosenAndClearTheRedDot) {
+    UINewsfeed& feed = Feed({3010200});
+    UINewsfeed_Post& card = Card(feed, 3010200);
+    // three comments (two shown before the comments are opened) and two reply options
+    EXPECT_EQ(card.CommentCount->text(), "3");
+    EXPECT_TRUE(card.ReplyReddot->activeSelf());
+    EXPECT_EQ(card.CommentList.size(), 2u);
+    card.OnSelectReply(3010241);
+    EXPECT_EQ(card.PostDataCache->PlayerReplyID, 3010241);
+    EXPECT_EQ(card.CommentCount->text(), "4");
+    EXPECT_FALSE(card.ReplyReddot->activeSelf());
+    ASSERT_EQ(card.CommentList.size(), 3u);
+    EXPECT_EQ(card.CommentList.back()->CacheData->Id, 3010241);
+    EXPECT_EQ(Count("PostReply", "3010241"), 1);
+}
+
+TEST_F(PostCardTest, TheSinglePostListsEveryComment) {
+    auto post = Post(3010200);
+    player->gameData->PostList.push_back(post);
+    auto* single = screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost);
+    single->Show(post, false);
+    ASSERT_NE(single->postObject, nullptr);
+    EXPECT_EQ(single->postObject->CommentList.size(), 3u) << "hidden comments too, reply options not";
+    Frames(SlidePanel::kSlideFrames + 2);
+    EXPECT_FLOAT_EQ(single->gameObject().rect().anchoredPosition.x, 0);
+    EXPECT_TRUE(screens->StackContain(UITAG::Newsfeed_SinglePost));
+}
+
+TEST_F(PostCardTest, AVoteFillsTheBarsOverOneAndAHalfSeconds) {
+    UINewsfeed& feed = Feed({3010100});
+    UINewsfeed_Post& card = Card(feed, 3010100);
+    ASSERT_GE(card.VoteComponent.size(), 4u);
+    EXPECT_TRUE(card.VoteComponent[2]->clickable);
+    card.VoteComponent[2]->OnClickSelectVote();
+    EXPECT_EQ(card.PostDataCache->VoteID, 3010153);
+    for (auto* option : card.VoteComponent) EXPECT_FALSE(option->clickable);
+    Frames(20);
+    EXPECT_NE(card.VoteComponent[2]->Percentage->text(), "28%") << "still filling";
+    Frames(140);
+    EXPECT_EQ(card.VoteComponent[2]->Percentage->text(), "28%");
+    const float w = engine::ui::RectSize(card.VoteComponent[2]->gameObject()).x;
+    EXPECT_NEAR(engine::ui::RectSize(card.VoteComponent[2]->Bar->gameObject()).x, w * 0.28f, 0.5f);
+    EXPECT_EQ(card.VoteComponent[2]->Bar->color, card.VoteComponent[2]->Selected);
+    EXPECT_EQ(card.VoteComponent[0]->Bar->color, card.VoteComponent[0]->NotSelected);
+    card.VoteComponent[0]->OnClickSelectVote();
+    EXPECT_EQ(card.PostDataCache->VoteID, 3010153) << "a poll takes one vote";
+    EXPECT_EQ(Count("PostVote", "3010153"), 1);
+}
+
+TEST_F(PostCardTest, ProfilesLockGroupAndRandomAccountsAndShowTheirFollowers) {
+    player->gameData->PostList = {Post(3020100), Post(3010100), Post(3010300)};
+    auto* profile = screens->GetController<UIProfile>(UITAG::Profile_Popup);
+    profile->Show(2003002);
+    EXPECT_EQ(profile->componentList.size(), 2u);
+    EXPECT_FALSE(profile->LockLayout->activeSelf());
+    EXPECT_EQ(profile->PostCount->text(), "2");
+    EXPECT_EQ(profile->Account->text(), "tainan_today");
+    profile->Show(2004004);
+    EXPECT_TRUE(profile->LockLayout->activeSelf());
+    EXPECT_TRUE(profile->componentList.empty());
+    profile->Show(2001001);  // three followers in five slots
+    int shown = 0;
+    for (auto* slot : profile->FansAvatar) shown += slot->gameObject().activeSelf();
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(profile->FansAvatar[0]->sprite.path, "AvatarIcon/Avatar2001007");
+}
