@@ -1,0 +1,124 @@
+// Frame time of the newsfeed: 50 posts of the shipped tables (the feed posts of weeks 1 and 2 in
+// turn, with their pictures, polls and comments) on the real templates, scrolled from the top to
+// the bottom over 300 frames and back to the top, drawn by the software renderer at 540 x 960.
+// The counters split the frame into update (components and routines), layout and render, in
+// milliseconds; build_ms is the time to fill the 50 cards once.
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/PlayerController.h"
+#include "game/framework/UIController.h"
+#include "game/framework/widgets/AudioManager.h"
+#include "game/screens/ScreenTypes.h"
+#include "game/screens/social/UINewsfeed.h"
+#include "game/tables/TableController.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kPosts = 50;
+constexpr int kScrollFrames = 300;
+
+struct Feed {
+    Feed() {
+        // each run of the benchmark makes the scene again, with its managers
+        game::UIController::ResetStatus();
+        game::PlayerController::ResetStatus();
+        game::TableController::ResetStatus();
+        game::AudioManager::ResetStatus();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        engine = std::make_unique<engine::Engine>(engine::EngineConfig{
+            .resourceRoot = VELMORA_RESOURCES, .dataDir = std::filesystem::temp_directory_path() / "velmora-social-bench"});
+        ui = std::make_unique<engine::ui::UiSystem>(engine->resources(), engine::ui::UiConfig{.renderer = renderer});
+        ui->SetScreenSize(540, 960);
+        game::RegisterScreenTypes(ui->templates());
+        engine::ui::Canvas& canvas = ui->CreateCanvas(engine->scene(), "Canvas");
+        auto& screens = canvas.gameObject().AddComponent<game::UIController>();
+        screens.SetScreenLoader([this](const std::string& path, engine::Object& parent) {
+            return ui->templates().Instantiate(std::string_view(path).substr(game::UIController::UIComponentPath.size()), parent).object;
+        });
+        engine->AddInputHook([this] { ui->InputStep(engine->scene()); });
+        engine->AddLayoutHook([this] {
+            const auto t0 = Clock::now();
+            ui->LayoutStep(engine->scene());
+            layout += Clock::now() - t0;
+        });
+        engine->AddRenderHook([this] {
+            const auto t0 = Clock::now();
+            SDL_SetRenderDrawColor(renderer, 238, 241, 245, 255);
+            SDL_RenderClear(renderer);
+            ui->RenderStep(engine->scene());
+            render += Clock::now() - t0;
+        });
+
+        game::TableController::Instance()->InitCSV();
+        auto* player = game::PlayerController::Instance();
+        player->gameData = std::make_unique<game::GameData>();
+        player->gameData->Init(10);
+        const int feedPosts[] = {3010100, 3010200, 3010300, 3010400, 3010500, 3020100, 3020200, 3020300, 3020400};
+        const auto& posts = game::TableController::Instance()->_PostTable;
+        for (int i = 0; i < kPosts; ++i)
+            player->gameData->PostList.push_back(std::make_shared<game::PostData>(*posts.Find(feedPosts[i % std::size(feedPosts)])));
+        feed = screens.GetController<game::UINewsfeed>(game::UITAG::Newsfeed);
+        feed->Show();
+        const auto t0 = Clock::now();
+        feed->ShowPostCount = kPosts;
+        feed->UpdatePost();
+        build = Clock::now() - t0;
+    }
+    ~Feed() {
+        ui.reset();
+        engine.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::ui::UiSystem> ui;
+    game::UINewsfeed* feed = nullptr;
+    Clock::duration layout{}, render{}, build{};
+};
+
+void BM_NewsfeedScroll50(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    Feed f;
+    for (int i = 0; i < 5; ++i) f.engine->RunFrame(1.0f / 90);  // fonts, pictures and texts warm
+    f.layout = f.render = {};
+    std::int64_t n = 0;
+    Clock::duration total{};
+    for (auto _ : state) {
+        // top to bottom, then back to the top
+        const int step = static_cast<int>(n % (2 * kScrollFrames));
+        const float t = static_cast<float>(step < kScrollFrames ? step : 2 * kScrollFrames - step) / kScrollFrames;
+        f.feed->MainScrollView->StopMovement();
+        f.feed->MainScrollView->SetVerticalNormalizedPosition(1 - t);
+        const auto t0 = Clock::now();
+        f.engine->RunFrame(1.0f / 90);
+        total += Clock::now() - t0;
+        ++n;
+    }
+    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(n); };
+    state.counters["frame_ms"] = ms(total);
+    state.counters["layout_ms"] = ms(f.layout);
+    state.counters["render_ms"] = ms(f.render);
+    state.counters["update_ms"] = ms(total - f.layout - f.render);
+    state.counters["build_ms"] = std::chrono::duration<double, std::milli>(f.build).count();
+    state.counters["cards"] = static_cast<double>(f.feed->PostList.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_NewsfeedScroll50)->Unit(benchmark::kMillisecond)->MinTime(3.0);
