@@ -261,10 +261,10 @@ def notification_line():
         node("AccountImage", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [48, 0],
                               "sizeDelta": [120, 120]}, [image("AvatarIcon/Default", raycast=False)]),
         node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "anchoredPosition": [196, 0],
-                         "sizeDelta": [-244, -36]}, label("", size=35, align="MiddleLeft", spacing=1.1)),
+                         "sizeDelta": [-244, -40]}, label("", size=34, align="MiddleLeft", spacing=1.05)),
         node("Divider", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [98, 0],
                          "sizeDelta": [-196, 2]}, [image(color="#e7eaf0", raycast=False)]),
-    ], (1080, 200))
+    ], (1080, 210))
 
 
 # ---- screens

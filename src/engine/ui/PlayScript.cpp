@@ -144,6 +144,14 @@ PlayScript PlayScript::Parse(std::string_view text, std::string name) {
                 s.kind = K::ExpectText;
                 s.path = words[1];
                 s.text = rest;
+            } else if (cmd == "hold") {
+                need(2, "hold PATH SECONDS");
+                s.kind = K::Hold;
+                s.path = head[1];
+                s.numbers = {seconds(head[2])};
+            } else if (cmd == "release") {
+                need(0, "release");
+                s.kind = K::Release;
             } else if (cmd == "quit") {
                 need(0, "quit");
                 s.kind = K::Quit;
@@ -350,6 +358,21 @@ bool PlayScriptRunner::RunStep(const PlayStep& s) {
             return true;
         }
         case K::Quit: finished_ = true; return false;
+        case K::Hold: {
+            // as a press, but the pointer stays down for the steps that follow (a shot of a hold)
+            Object* o = Resolve(s, true);
+            if (!o) return false;
+            to_ = CenterPixel(*o);
+            ev.PointerMove(0, to_);
+            ev.PointerDown(0, to_);
+            until_ = time_.realtime + s.numbers[0];
+            framesLeft_ = -1;
+            phase_ = Phase::Waiting;
+            return false;
+        }
+        case K::Release:
+            ev.PointerUp(0, to_);
+            return true;
     }
     return true;
 }

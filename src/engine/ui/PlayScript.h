@@ -3,6 +3,7 @@
 //   wait SECONDS | frames N | tap PATH | tap X Y | press PATH SECONDS | drag X1 Y1 X2 Y2 SECONDS
 //   key escape | shot NAME | dump FILE | expect-active PATH | expect-inactive PATH
 //   expect-text PATH TEXT | expect PATH active|inactive | quit
+//   hold PATH SECONDS (press, then go on after SECONDS with the pointer still down) | release
 // Blank lines and lines starting with '#' are skipped. PATH is a path of object names from the
 // canvas root separated by "/"; "Name[2]" is the third child called Name; a path with spaces is
 // written in double quotes. X and Y are canvas units from the canvas's top-left corner.
@@ -34,7 +35,7 @@ public:
 };
 
 struct PlayStep {
-    enum class Kind { Wait, Frames, TapPath, TapPoint, Press, Drag, Key, Shot, Dump, ExpectActive, ExpectInactive, ExpectText, Quit };
+    enum class Kind { Wait, Frames, TapPath, TapPoint, Press, Drag, Key, Shot, Dump, ExpectActive, ExpectInactive, ExpectText, Quit, Hold, Release };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source;             // the line as written

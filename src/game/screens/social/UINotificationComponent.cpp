@@ -8,6 +8,7 @@
 #include "game/core/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
 #include "game/framework/widgets/ScreenParts.h"
+#include "game/screens/social/LabelLines.h"
 #include "game/screens/social/UIPushNotification.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void UINotificationComponent::Init(const std::shared_ptr<NotificationData>& data
     nd = data;
     if (!nd) return;
     content->SetText(GlobalDefine::GenerateNotificationText(*nd));
+    social::LimitLines(*content, kMaxLines);
     background->color = nd->IsRead ? ReadColor : UnreadColor;
     const auto picture = UIPushNotification::GetPushNotificationAvatar(*nd);
     AccountImage->gameObject().SetActive(picture.has_value());

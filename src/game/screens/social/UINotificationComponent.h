@@ -21,6 +21,7 @@ class ScreenParts;
 
 class UINotificationComponent : public engine::Component {
 public:
+    static constexpr int kMaxLines = 3;
     engine::ui::Color UnreadColor{0.91f, 0.96f, 1.0f, 1};
     engine::ui::Color ReadColor{1, 1, 1, 1};
     engine::ui::Label* content = nullptr;

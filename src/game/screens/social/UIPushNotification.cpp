@@ -13,7 +13,7 @@
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/ScreenParts.h"
 #include "game/screens/social/ChatOpener.h"
-#include "game/screens/social/SocialText.h"
+#include "game/screens/social/LabelLines.h"
 #include "game/screens/social/UINewsfeed_SinglePost.h"
 
 namespace game {
@@ -55,11 +55,7 @@ void UIPushNotification::PopNofitication(const NotificationData& entry) {
     PushAnimator->SetTrigger("Push");
     PushAnimator->SetBool("End", false);
     MessageText->SetText(GlobalDefine::GenerateNotificationText(entry));
-    // the banner holds three lines; a longer text ends in an ellipsis
-    MessageText->ForceMeshUpdate();
-    if (MessageText->lineCount() > kBannerLines) {
-        MessageText->SetText(social::MarkupBeforeCharacter(MessageText->text(), MessageText->LineFirstCharacterIndex(kBannerLines)) + "…");
-    }
+    social::LimitLines(*MessageText, kBannerLines);
     const auto picture = GetPushNotificationAvatar(entry);
     avatar->gameObject().SetActive(picture.has_value());
     if (picture) avatar->SetSprite(picture->path);
