@@ -13,6 +13,7 @@
 #include "game/framework/widgets/ScreenParts.h"
 #include "game/save/SaveSystem.h"
 #include "game/screens/home/WeekText.h"
+#include "game/screens/social/UIProfile.h"
 #include "game/tables/TableController.h"
 
 namespace game {
@@ -123,9 +124,8 @@ void UIMain::OnClickNewsfeed() {
 }
 
 void UIMain::OnClickProfile() {
-    // The profile screen shows the player's own account (GlobalDefine::PlayerAccountID) once it
-    // is built; until then its stand-in opens.
-    controller().ShowUI(UITAG::Profile);
+    // the player's own account
+    if (auto* profile = controller().GetController<UIProfile>(UITAG::Profile)) profile->Show(GlobalDefine::PlayerAccountID);
     UpdateReddot();
 }
 
