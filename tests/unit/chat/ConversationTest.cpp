@@ -198,9 +198,19 @@ TEST_F(ConversationTest, SlidesInAndClosesOnASwipeRight) {
     auto* list = registry().GetController<UIMessageList>(UITAG::MessageList);
     EXPECT_FALSE(list->componentList.begin()->second->Unread->gameObject().activeSelf());
 
-    // A slow swipe to 40 % of the width closes it too.
+    // Opened again while it slides out: it comes back in and is the top screen.
     Open(room);
     Frames(25);
+    Talk().Close();
+    Frames(5);
+    Open(room);
+    Frames(25);
+    EXPECT_TRUE(Talk().IsShow());
+    EXPECT_FLOAT_EQ(X(), 0);
+    EXPECT_EQ(registry().CheckCurrentUI(), &Talk());
+    EXPECT_EQ(Talk().MessageObjectList.size(), 3u);
+
+    // A slow swipe to 40 % of the width closes it too.
     Talk().OnDragMove({432, 0}, true);
     Talk().OnDragEnd(2);
     Frames(25);

@@ -70,6 +70,9 @@ void UIMessage::Bind(const ScreenParts& parts) {
 // ---------------------------------------------------------------- opening and closing
 
 void UIMessage::Show() {
+    // Opened again while it slides (out after a close, say): the slide ends first, so the
+    // screen stack knows where the screen is.
+    FinishSlide();
     CleanTalk();
     dragReceiver_->OnDragMoveCallback = [this](engine::Vec2 delta, bool horizontal) { OnDragMove(delta, horizontal); };
     dragReceiver_->OnDragEndCallback = [this](float length) { OnDragEnd(length); };
@@ -139,7 +142,17 @@ void UIMessage::PlayUIAnimation(bool isShow) {
         return;
     }
     isPlayingAnimation = true;
-    StartRoutine(PlayUIAnimationProcess(isShow));
+    slideShows_ = isShow;
+    slide_ = StartRoutine(PlayUIAnimationProcess(isShow));
+}
+
+void UIMessage::FinishSlide() {
+    if (!isPlayingAnimation) return;
+    if (slide_) StopRoutine(slide_);
+    slide_ = {};
+    isPlayingAnimation = false;
+    SetScreenX(slideShows_ ? 0 : 2 * ScreenWidth());
+    UIControllerBasic::PlayUIAnimation(slideShows_);
 }
 
 engine::Routine UIMessage::PlayUIAnimationProcess(bool isShow) {
@@ -152,6 +165,7 @@ engine::Routine UIMessage::PlayUIAnimationProcess(bool isShow) {
         SetScreenX(i == kSlideFrames ? (isShow ? 0 : 2 * width) : x);
     }
     isPlayingAnimation = false;
+    slide_ = {};
     UIControllerBasic::PlayUIAnimation(isShow);
 }
 

@@ -121,7 +121,12 @@ private:
     engine::Object* MakeFromTemplate(const std::string& name, engine::Object& parent);
     void StartOptionMove(bool show, float height);
 
+    // Ends a slide that is under way at once, as if it had run to its end.
+    void FinishSlide();
+
     engine::ui::TemplateFactory* templates_ = nullptr;
+    engine::RoutineHandle slide_;
+    bool slideShows_ = false;  // the slide under way brings the screen in
     DragFallbackReciever* dragReceiver_ = nullptr;
     engine::RoutineHandle optionMove_;
 };
