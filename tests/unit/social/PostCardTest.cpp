@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
+#include "game/framework/widgets/UITextPopUp.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/social/NewsfeedPostVoteOption.h"
 #include "game/screens/social/SlidePanel.h"
@@ -251,4 +252,19 @@ TEST_F(PostCardTest, ProfilesLockGroupAndRandomAccountsAndShowTheirFollowers) {
     for (auto* slot : profile->FansAvatar) shown += slot->gameObject().activeSelf();
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(profile->FansAvatar[0]->sprite.path, "AvatarIcon/Avatar2001007");
+}
+
+TEST_F(PostCardTest, ThePhonesOwnPostAsksBeforeOpeningTheConfiguredPage) {
+    auto post = Post(3901400);
+    player->gameData->PostList.push_back(post);
+    auto* single = screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost);
+    single->Show(post, false);
+    auto* box = screens->GetController<UITextPopUp>(UITAG::TextPopup);
+    EXPECT_FALSE(box->IsShow()) << "not before the view has slid in";
+    Frames(SlidePanel::kSlideFrames + 2);
+    ASSERT_TRUE(box->IsShow());
+    EXPECT_TRUE(engine.platform().openedUrls().empty());
+    box->YesActionFunc();
+    ASSERT_EQ(engine.platform().openedUrls().size(), 1u);
+    EXPECT_EQ(engine.platform().openedUrls()[0], "https://velmora.example/feedback");
 }
