@@ -18,6 +18,7 @@
 #include "game/screens/social/UINewsfeed_Post_Comment.h"
 #include "game/screens/social/UINewsfeed_SinglePost.h"
 #include "game/screens/social/UIProfile.h"
+#include "game/screens/social/UIPushNotification.h"
 #include "game/tables/TableController.h"
 
 #include <gtest/gtest.h>
@@ -244,9 +245,11 @@ TEST_F(PostCardTest, ProfilesLockGroupAndRandomAccountsAndShowTheirFollowers) {
     EXPECT_FALSE(profile->LockLayout->activeSelf());
     EXPECT_EQ(profile->PostCount->text(), "2");
     EXPECT_EQ(profile->Account->text(), "tainan_today");
-    profile->Show(2004004);
-    EXPECT_TRUE(profile->LockLayout->activeSelf());
-    EXPECT_TRUE(profile->componentList.empty());
+    for (int locked : {2004004, 2002001}) {  // a random account, a group
+        profile->Show(locked);
+        EXPECT_TRUE(profile->LockLayout->activeSelf()) << locked;
+        EXPECT_TRUE(profile->componentList.empty()) << locked;
+    }
     profile->Show(2001001);  // three followers in five slots
     int shown = 0;
     for (auto* slot : profile->FansAvatar) shown += slot->gameObject().activeSelf();
@@ -267,4 +270,26 @@ TEST_F(PostCardTest, ThePhonesOwnPostAsksBeforeOpeningTheConfiguredPage) {
     box->YesActionFunc();
     ASSERT_EQ(engine.platform().openedUrls().size(), 1u);
     EXPECT_EQ(engine.platform().openedUrls()[0], "https://velmora.example/feedback");
+}
+
+TEST_F(PostCardTest, ATappedNotificationOpensWhatItIsAbout) {
+    auto post = Post(3010300);
+    player->gameData->PostList.push_back(post);
+    auto& all = player->gameData->Notifications;
+    all.push_back(std::make_shared<NotificationData>(NotificationType::Battery, 0, 0, std::vector<std::int32_t>{}, 0));
+    all.push_back(std::make_shared<NotificationData>(NotificationType::Post, 2003003, 83010300, std::vector<std::int32_t>{}, 3010300));
+    auto* banner = screens->GetController<UIPushNotification>(UITAG::PushNotification);
+    banner->OnClick();  // nothing waits: the banner shows the last entry
+    EXPECT_TRUE(all[1]->IsRead);
+    auto* single = screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost);
+    EXPECT_TRUE(single->IsShow());
+    EXPECT_EQ(single->postID, 3010300);
+
+    UIPushNotification::OnClickPushnotification(*all[0]);
+    EXPECT_TRUE(all[0]->IsRead) << "a battery entry is only marked read";
+    // a post that is gone opens the feed
+    NotificationData gone(NotificationType::Post, 2003003, 83010300, {}, 3999900);
+    EXPECT_FALSE(UIPushNotification::GetPushNotificationAvatar(gone).has_value());
+    UIPushNotification::OnClickPushnotification(gone);
+    EXPECT_TRUE(screens->GetController<UINewsfeed>(UITAG::Newsfeed)->IsShow());
 }

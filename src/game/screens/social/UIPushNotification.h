@@ -6,6 +6,7 @@
 // Parts: Banner (its button, and the pointer exit that dismisses), Banner/Avatar, Banner/Text;
 // the animator on the screen's own object has the trigger "Push" and the bool "End".
 #include "engine/ui/PointerEvents.h"
+#include "game/core/ImageLoader.h"
 #include "game/framework/UIControllerBasic.h"
 #include "game/screens/social/NotificationQueue.h"
 
@@ -19,7 +20,6 @@ class Label;
 
 namespace game {
 
-struct PictureResource;
 class ScreenParts;
 
 class UIPushNotification : public UIControllerBasic {
