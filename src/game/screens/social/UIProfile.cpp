@@ -17,6 +17,8 @@
 #include "game/screens/social/UINewsfeed_Post.h"
 #include "game/tables/TableController.h"
 
+#include <algorithm>
+
 namespace game {
 
 void UIProfile::ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build) {
@@ -38,6 +40,8 @@ void UIProfile::Bind(const ScreenParts& parts) {
     FansCount = &parts.Get<engine::ui::Label>("Scroll/Content/AccountInfo/Stats/Fans/Count");
     PostCount = parts.Find<engine::ui::Label>("Scroll/Content/AccountInfo/Stats/Posts/Count");
     engine::Object& fans = parts.Object("Scroll/Content/AccountInfo/Fans");
+    fansRow_ = &fans;
+    followedBy_ = parts.root().Find("Scroll/Content/AccountInfo/FollowedBy");
     for (std::size_t i = 0; i < fans.childCount(); ++i) {
         if (auto* image = fans.child(i)->GetComponent<engine::ui::Image>()) FansAvatar.push_back(image);
     }
@@ -98,6 +102,7 @@ void UIProfile::Show(std::int32_t accountID) {
         }
     }
     slide_->isRollBack = false;
+    if (followedBy_) followedBy_->SetActive(!row->FollowerAccount.empty());
     for (std::size_t i = 0; i < FansAvatar.size(); ++i) {
         const bool has = i < row->FollowerAccount.size();
         FansAvatar[i]->gameObject().SetActive(has);
@@ -106,10 +111,25 @@ void UIProfile::Show(std::int32_t accountID) {
     }
     Name->ForceMeshUpdate();
     Profile->ForceMeshUpdate();
-    engine::ui::SetSizeWithCurrentAnchors(Profile->gameObject(), 1, Profile->preferredHeight());
+    LayOutHeader();
     engine::ui::ForceLayout(*content_);
     Scrollview->StopMovement();
     Scrollview->SetVerticalNormalizedPosition(1);
+}
+
+void UIProfile::LayOutHeader() {
+    // the followers' row sits below the profile text, however many lines it takes
+    const float textHeight = Profile->preferredHeight();
+    engine::Object& text = Profile->gameObject();
+    engine::ui::SetSizeWithCurrentAnchors(text, 1, textHeight);
+    const float below = text.rect().anchoredPosition.y - textHeight - kHeaderGap;
+    float bottom = below;
+    for (engine::Object* row : {followedBy_, fansRow_}) {
+        if (!row) continue;
+        row->rect().anchoredPosition.y = below;
+        bottom = std::min(bottom, below - engine::ui::RectSize(*row).y);
+    }
+    engine::ui::SetSizeWithCurrentAnchors(*AccountInfo, 1, -bottom + kHeaderGap);
 }
 
 void UIProfile::UpdateCertainPost(std::int32_t id) {

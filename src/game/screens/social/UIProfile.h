@@ -36,6 +36,7 @@ class UIProfile : public UIControllerBasic {
 public:
     static constexpr float kFlickLength = 150;
     static constexpr std::size_t kFoldAbove = 3;
+    static constexpr float kHeaderGap = 32;  // between the profile text, the followers and the cards
 
     std::string NewsfeedPost = "NewsfeedPost";
     engine::ui::Image* Avatar = nullptr;
@@ -72,6 +73,9 @@ protected:
 
 private:
     bool IsPopUp() const { return uiType == UIType::PopUp; }
+    void LayOutHeader();
+    engine::Object* followedBy_ = nullptr;  // optional
+    engine::Object* fansRow_ = nullptr;
     engine::ui::UiSystem* system_ = nullptr;
     engine::Object* content_ = nullptr;
     std::optional<SlidePanel> slide_;
