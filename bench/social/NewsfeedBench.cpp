@@ -45,9 +45,7 @@ struct Feed {
         game::RegisterScreenTypes(ui->templates());
         engine::ui::Canvas& canvas = ui->CreateCanvas(engine->scene(), "Canvas");
         auto& screens = canvas.gameObject().AddComponent<game::UIController>();
-        screens.SetScreenLoader([this](const std::string& path, engine::Object& parent) {
-            return ui->templates().Instantiate(std::string_view(path).substr(game::UIController::UIComponentPath.size()), parent).object;
-        });
+        screens.SetScreenLoader(game::TemplateScreenLoader(ui->templates()));
         engine->AddInputHook([this] { ui->InputStep(engine->scene()); });
         engine->AddLayoutHook([this] {
             const auto t0 = Clock::now();

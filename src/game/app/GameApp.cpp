@@ -51,11 +51,7 @@ void GameApp::RegisterTypes(engine::ui::TemplateFactory& factory) { RegisterScre
 void GameApp::Start() {
     // The screen registry, on the canvas that holds every screen.
     UIController& screens = canvas_.gameObject().AddComponent<UIController>();
-    screens.SetScreenLoader([&factory = ui_.templates()](const std::string& path, engine::Object& parent) -> engine::Object* {
-        std::string_view name = path;
-        if (name.starts_with(UIController::UIComponentPath)) name.remove_prefix(UIController::UIComponentPath.size());
-        return factory.Instantiate(name, parent).object;
-    });
+    screens.SetScreenLoader(TemplateScreenLoader(ui_.templates()));
     screens.InitScene();
     if (auto match = UIController::CanvasMatchFor(engine_.platform().DisplayWidth(), engine_.platform().DisplayHeight()))
         canvas_.matchWidthOrHeight = *match;

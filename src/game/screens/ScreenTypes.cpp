@@ -16,4 +16,12 @@ void RegisterScreenTypes(engine::ui::TemplateFactory& factory) {
     RegisterSocialScreens(factory);
 }
 
+UIController::ScreenLoader TemplateScreenLoader(engine::ui::TemplateFactory& factory) {
+    return [&factory](const std::string& path, engine::Object& parent) -> engine::Object* {
+        std::string_view name = path;
+        if (name.starts_with(UIController::UIComponentPath)) name.remove_prefix(UIController::UIComponentPath.size());
+        return factory.Instantiate(name, parent).object;
+    };
+}
+
 }  // namespace game

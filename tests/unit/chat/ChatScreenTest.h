@@ -55,9 +55,7 @@ public:
         screens.rect().anchorMax = {1, 1};
         screens.rect().sizeDelta = {0, 0};
         auto& registry = screens.AddComponent<UIController>();
-        registry.SetScreenLoader([this](const std::string& path, engine::Object& parent) -> engine::Object* {
-            return ui_->templates().Instantiate(path.substr(UIController::UIComponentPath.size()), parent).object;
-        });
+        registry.SetScreenLoader(TemplateScreenLoader(ui_->templates()));
         registry_ = &registry;
     }
     ~ChatScreenTest() override {

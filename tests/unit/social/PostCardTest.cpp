@@ -55,9 +55,7 @@ struct PostCardTest : ::testing::Test {
         RegisterScreenTypes(ui.templates());
         engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
         screens = &canvas.gameObject().AddComponent<UIController>();
-        screens->SetScreenLoader([this](const std::string& path, engine::Object& parent) {
-            return ui.templates().Instantiate(std::string_view(path).substr(UIController::UIComponentPath.size()), parent).object;
-        });
+        screens->SetScreenLoader(TemplateScreenLoader(ui.templates()));
         ASSERT_TRUE(TableController::Instance()->InitCSV());
         player = PlayerController::Instance();
         player->gameData = std::make_unique<GameData>();

@@ -22,9 +22,7 @@ struct ScreenFixture : ::testing::Test {
         game::RegisterScreenTypes(ui.templates());
         engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
         screens = &canvas.gameObject().AddComponent<game::UIController>();
-        screens->SetScreenLoader([this](const std::string& path, engine::Object& parent) {
-            return ui.templates().Instantiate(std::string_view(path).substr(game::UIController::UIComponentPath.size()), parent).object;
-        });
+        screens->SetScreenLoader(game::TemplateScreenLoader(ui.templates()));
     }
 };
 
