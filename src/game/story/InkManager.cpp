@@ -42,6 +42,7 @@ bool InkManager::InitNewStory(const std::string& assetJson,
     divertTargetList.clear();
     storyName_ = std::move(storyName);
     fileTags_.clear();
+    lastRoomOfFlow_.clear();
     story.reset();
     try {
         story = std::make_unique<ink::Story>(assetJson);
@@ -202,13 +203,19 @@ std::vector<MessageNodePtr> InkManager::ContinueFlow(const std::string& flowName
                     text = ContinueIn(flowName);
                     tags = story->currentTags();
                 }
+                const bool broken = !CheckLineTags(tags).empty();
                 node = ParseTags(tags);
-                if (!CheckLineTags(tags).empty()) node->NodeType = NodeType::None;
                 node->NodeStatus = NodeStatus::Normal;
                 node->FlowName = flowName;
                 node->Text = text;
                 node->FollowingChoices = BuildChoices(flowName, false);
                 if (!node->FollowingChoices.empty()) node->NodeStatus = NodeStatus::WatiForChoice;
+                if (broken) {
+                    node->NodeType = NodeType::None;
+                    KeepInRoomOfLineBefore(*node, flowName);
+                } else {
+                    lastRoomOfFlow_[flowName] = node->ChatRoomID;
+                }
                 ApplyWaitCondition(node, tags);
             }
         } catch (const std::exception& e) {
@@ -222,6 +229,26 @@ std::vector<MessageNodePtr> InkManager::ContinueFlow(const std::string& flowName
         for (MessageNodePtr& n : pending) result.push_back(std::move(n));
     }
     return result;
+}
+
+void InkManager::KeepInRoomOfLineBefore(MessageNode& node, const std::string& flowName) {
+    // Its tags name no usable room: the line (and the choices it ends at) stays where the flow
+    // last spoke, never in a room made up from the broken tags.
+    if (const auto before = lastRoomOfFlow_.find(flowName); before != lastRoomOfFlow_.end()) {
+        node.ChatRoomID = before->second;
+        return;
+    }
+    const auto& choices = node.FollowingChoices;
+    engine::Log::Error(fmt::format("InkManager Error: {}: line \"{}\" breaks the tag protocol and no line before it in "
+                                   "its flow gives its room; {}",
+                                   Place(flowName), node.Text.value_or(""),
+                                   !choices.empty() ? "its choices' room is taken" : "nothing is shown"));
+    if (!choices.empty()) {
+        node.ChatRoomID = choices.front()->ChatRoomID;
+    } else {
+        node.ChatRoomID = 0;
+        node.NodeStatus = NodeStatus::None;
+    }
 }
 
 std::vector<MessageNodePtr> InkManager::BuildChoices(const std::string& flowName, bool stopAtUntagged) {

@@ -18,6 +18,7 @@
 #include "ink/Story.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,9 @@ private:
     // Continue one line and read its trimmed text, dropping an opening empty or "start" line.
     void ContinueLine(const std::string& flowName, std::string& text, std::vector<std::string>& tags);
     std::vector<MessageNodePtr> BuildChoices(const std::string& flowName, bool stopAtUntagged);
+    // A kept line whose tags break the protocol goes to the room of its flow's line before (or,
+    // with none, of its choices; with neither it becomes an empty result): never a room 0.
+    void KeepInRoomOfLineBefore(MessageNode& node, const std::string& flowName);
     // Applies a line's tag 5 to `node`: observers, a wait list, WaitForFlow.
     void ApplyWaitCondition(const MessageNodePtr& node, const std::vector<std::string>& tags);
     // Switches to flow p at path p and gives ContinueFlow(p); nothing (logged) when p is no path.
@@ -118,6 +122,7 @@ private:
 
     std::string storyName_ = "story";
     std::vector<std::string> fileTags_;  // the story's file-level tags
+    std::map<std::string, std::int32_t> lastRoomOfFlow_;  // flow -> room of its last well-tagged line
 };
 
 }  // namespace game
