@@ -17,12 +17,15 @@ std::string ShownPath(const fs::path& file) {
     return file.generic_string();
 }
 
+// A fault of a whole file is shown at its first line, so an editor still opens it.
 void Diagnostics::Error(const fs::path& file, int line, int column, std::string rule, std::string message) {
-    entries_.push_back({ShownPath(file), line, column, std::move(rule), std::move(message), Severity::Error});
+    entries_.push_back({ShownPath(file), std::max(line, 1), std::max(column, 1), std::move(rule), std::move(message),
+                        Severity::Error});
 }
 
 void Diagnostics::Warning(const fs::path& file, int line, int column, std::string rule, std::string message) {
-    entries_.push_back({ShownPath(file), line, column, std::move(rule), std::move(message), Severity::Warning});
+    entries_.push_back({ShownPath(file), std::max(line, 1), std::max(column, 1), std::move(rule), std::move(message),
+                        Severity::Warning});
 }
 
 bool Diagnostics::HasErrors() const {

@@ -11,8 +11,8 @@ enum class Severity { Error, Warning };
 
 struct Diagnostic {
     std::string file;  // as shown: relative to the working folder when under it
-    int line = 0;      // 1-based; 0 when the fault is not in one line
-    int column = 0;    // 1-based; 0 when the fault is not in one column
+    int line = 1;      // 1-based; 1 when the fault is not in one line (a whole file)
+    int column = 1;    // 1-based
     std::string rule;
     std::string message;
     Severity severity = Severity::Error;

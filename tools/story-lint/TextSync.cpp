@@ -55,7 +55,7 @@ std::optional<std::string> EnglishFromLine(const TaggedLine& line, const game::T
         int index = 0;
         for (const std::string& piece : game::SplitAt(line.tags[6], ',')) {
             const auto account = game::ReadInt32(piece);
-            if (!account) continue;
+            if (!account || !tables._AccountTable.Contains(*account)) continue;  // the mentions rule reports it
             const std::string name = EnglishName(tables, *account);
             const std::size_t at = name.empty() ? std::string::npos : text.find(name);
             if (at == std::string::npos) {
@@ -161,7 +161,8 @@ NextIds NextFreeIds(const Content& content, int week, std::int32_t room) {
             const int n = *id % 1000;
             auto& top = n >= 101 ? maxChoice[thread] : maxLine[thread];
             top = std::max(top, *id);
-            if (line.tags.size() > 7 && game::ReadInt32(line.tags[7]) == room && thread < 90 && roomThread == 0) roomThread = thread;
+            if (!line.isChoice && line.tags.size() > 7 && game::ReadInt32(line.tags[7]) == room && thread < 90 && roomThread == 0)
+                roomThread = thread;
         }
     }
     NextIds next;
