@@ -256,6 +256,16 @@ void CheckStories(const Content& c, Diagnostics& out) {
         std::set<std::string> required, side;
         if (s.startKnot) required.insert(*s.startKnot);
         std::set<std::pair<int, std::int32_t>> declared;
+        std::map<std::int32_t, std::string> interactionIds;  // id -> the tag that hangs a flow on it
+        // Posts a day start inserts: the game is not yet in play then, so no Post flow runs for them.
+        std::set<std::int32_t> dayStartPosts;
+        if (c.tables) {
+            for (const auto& [rid, rule] : c.tables->_TriggerTable) {
+                if (rule.TriggerType == game::TriggerType::SPECIAL && rule.TriggerID == 10000000 + s.week &&
+                    rule.TargetType == game::TriggerType::POST)
+                    dayStartPosts.insert(rule.TargetID);
+            }
+        }
         for (const FileTag& tag : s.fileTags) {
             const auto& p = tag.place;
             std::string problem;
@@ -268,6 +278,21 @@ void CheckStories(const Content& c, Diagnostics& out) {
                     !declared.emplace(static_cast<int>(flow->kind), flow->id).second) {
                     out.Error(p.file, p.line, p.column, "file-tag",
                               fmt::format("\"{}\" declares {} {} a second time", tag.text, game::SideFlowName(flow->kind), flow->id));
+                }
+                if (flow->kind != game::SideFlow::WeekStart) {
+                    const auto [it, fresh] = interactionIds.emplace(flow->id, tag.text);
+                    if (!fresh && game::ParseSideFlowTag(it->second)->kind != flow->kind) {
+                        out.Error(p.file, p.line, p.column, "file-tag",
+                                  fmt::format("\"{}\" hangs a flow on id {}, as \"{}\" does: the game tells interactions "
+                                              "apart by id alone, so only one would run",
+                                              tag.text, flow->id, it->second));
+                    }
+                }
+                if (flow->kind == game::SideFlow::Post && dayStartPosts.contains(flow->id)) {
+                    out.Error(p.file, p.line, p.column, "file-tag",
+                              fmt::format("\"{}\": post {} comes with the day start, before play, so its flow never runs; "
+                                          "hang it on a Like or Vote instead",
+                                          tag.text, flow->id));
                 }
                 if (c.tables && (flow->kind == game::SideFlow::Like || flow->kind == game::SideFlow::Post) &&
                     !c.tables->_PostTable.Contains(flow->id)) {

@@ -284,6 +284,11 @@ void CheckTables(const Content& c, Diagnostics& out) {
             if (!t._DatingAppInkRefTable.Contains(id)) check.Error("DatingApp", id, "dating-row", fmt::format("profile {} has no DatingAppRef row", id));
             if (!t._AccountTable.Contains(row.AccountID)) check.Error("DatingApp", id, "dating-row", fmt::format("account {} does not exist", row.AccountID));
             check.Text("DatingApp", id, row.DescID, "dating-row", "description");
+            if (!game::ImageLoader::Find(game::ImageLoader::DatingAppImagePath + std::to_string(id))) {
+                // The app falls back to its default picture, so this does not stop play.
+                out.Warning(c.CsvFile("DatingApp"), c.RowLine("DatingApp", id), 1, "picture",
+                            fmt::format("profile {} has no photo {}{}", id, game::ImageLoader::DatingAppImagePath, id));
+            }
         }
         if (important != 3 || others != 5) {
             out.Error(c.CsvFile("DatingApp"), 0, 0, "dating-row",

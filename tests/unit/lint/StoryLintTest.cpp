@@ -76,30 +76,32 @@ TEST(StoryLint, EveryRuleFiresOnItsCaseOfTheBrokenFixtureAndNothingElseDoes) {
     ASSERT_NE(run.content.tables, nullptr) << "the fixture's tables load";
     const Found expected = {
         // lines and choices (content/Week01.ink)
-        {"tag-count", "Week01.ink", 18},
-        {"tag-type", "Week01.ink", 19},
-        {"option-hidden", "Week01.ink", 20},
-        {"node-id", "Week01.ink", 21},
-        {"text-id", "Week01.ink", 22},
-        {"speaker", "Week01.ink", 23},
-        {"picture", "Week01.ink", 24},
-        {"mentions", "Week01.ink", 25},
-        {"room", "Week01.ink", 26},
-        {"emoji-line", "Week01.ink", 27},
-        {"choice-brackets", "Week01.ink", 33},
-        {"choice-speaker", "Week01.ink", 34},
-        {"choice-room", "Week01.ink", 35},
-        {"wait", "Week01.ink", 46},
+        {"tag-count", "Week01.ink", 19},
+        {"tag-type", "Week01.ink", 20},
+        {"option-hidden", "Week01.ink", 21},
+        {"node-id", "Week01.ink", 22},
+        {"text-id", "Week01.ink", 23},
+        {"speaker", "Week01.ink", 24},
+        {"picture", "Week01.ink", 25},
+        {"mentions", "Week01.ink", 26},
+        {"room", "Week01.ink", 27},
+        {"emoji-line", "Week01.ink", 28},
+        {"choice-brackets", "Week01.ink", 34},
+        {"choice-speaker", "Week01.ink", 35},
+        {"choice-room", "Week01.ink", 36},
+        {"wait", "Week01.ink", 47},
         // ids and texts
-        {"node-id-unique", "Week01.ink", 28},
-        {"text-id-unique", "Week01.ink", 29},
-        {"text-missing", "Week01.ink", 30},
+        {"node-id-unique", "Week01.ink", 29},
+        {"text-id-unique", "Week01.ink", 30},
+        {"text-missing", "Week01.ink", 31},
         {"english-text", "Localization.csv", 21},
         // the shape of a week
         {"file-tag", "Week01.ink", 3},
-        {"week-var", "Week01.ink", 7},
-        {"day-end", "Week01.ink", 31},
-        {"thread-end", "Week01.ink", 41},
+        {"file-tag", "Week01.ink", 4},  // the post comes with the day start
+        {"file-tag", "Week01.ink", 4},  // and shares its id with the Like of line 2
+        {"week-var", "Week01.ink", 8},
+        {"day-end", "Week01.ink", 32},
+        {"thread-end", "Week01.ink", 42},
         {"ending-vars", "Week01.ink", 1},
         // tables and triggers
         {"trigger-target", "Trigger.csv", 5},
@@ -111,6 +113,7 @@ TEST(StoryLint, EveryRuleFiresOnItsCaseOfTheBrokenFixtureAndNothingElseDoes) {
         {"ink-variable", "InkVariable.csv", 5},
         {"todo-row", "TodoList.csv", 2},
         {"dating-row", "DatingApp.csv", 1},
+        {"picture", "DatingApp.csv", 2},  // a warning: the app shows its default photo
         {"ending-row", "Ending.csv", 3},
         {"achievement", "Achievement.csv", 3},
         {"account", "Account.csv", 4},
@@ -129,10 +132,10 @@ TEST(StoryLint, MessagesTakeTheCompilerFormAndJson) {
     lint::Diagnostics out = run.Lint();
     out.Sort();
     const std::string text = out.Text();
-    EXPECT_NE(text.find("Week01.ink:18:7: tag-count: line \"Seven\" has 7 tags"), std::string::npos) << text;
+    EXPECT_NE(text.find("Week01.ink:19:7: tag-count: line \"Seven\" has 7 tags"), std::string::npos) << text;
     const std::string json = out.Json();
     EXPECT_NE(json.find("\"rule\": \"tag-count\""), std::string::npos);
-    EXPECT_NE(json.find("\"line\": 18, \"column\": 7"), std::string::npos);
+    EXPECT_NE(json.find("\"line\": 19, \"column\": 7"), std::string::npos);
     EXPECT_NE(json.find("\\\"Seven\\\""), std::string::npos) << "quotes in messages are escaped";
 }
 
