@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/app/GameApp.h"
 #include "game/app/Options.h"
+#include "game/core/PlayerController.h"
 
 #include <SDL.h>
 
@@ -109,14 +110,20 @@ int Run(const game::Options& options) {
     bool shotFailed = false;
     engine.AddInputHook([&] {
         SDL_Event event;
+        bool reload = false;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) engine.platform().Quit();
+            if (options.debug && event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F5)
+                reload = true;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitScreen();
             ui.HandleEvent(event);
         }
         if (runner) runner->BeginFrame();  // queues the script's taps before the UI dispatches input
         ui.InputStep(engine.scene());
         if (ui.events().backKeyDown()) engine.input().PressKey(engine::KeyCode::Escape);
+        if (reload) {
+            if (auto* player = engine.scene().FindObjectOfType<game::PlayerController>()) player->ReloadContent();
+        }
     });
     engine.AddLayoutHook([&] { ui.LayoutStep(engine.scene()); });
     engine.AddRenderHook([&] {

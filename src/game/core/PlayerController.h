@@ -16,6 +16,7 @@
 #include "game/story/MessageData.h"
 #include "game/story/StoryEvent.h"
 #include "game/story/StoryEventArgs.h"
+#include "game/tables/TableController.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,12 @@ public:
     void ResetInkCallback();
     void InitNewMessage();
     void LoadMessage();
+    // Reads the tables and the current week's story from disk again and keeps the progress: the
+    // story's state is stored, the tables reloaded (a table that fails keeps the previous load,
+    // and the error is returned) and the week's story restored from the stored state, with its
+    // interaction triggers. Lines that were waiting no longer wait, as after a load. For writers,
+    // in a --debug run.
+    TableLoadResult ReloadContent();
     void HandleNewMessage(const MessageNodePtr& newMessage);
     void MakeNewMessageTop(const std::shared_ptr<MessageData>& target);
     void OnWaitingComplete(InkManager& sender, const WaitingCompleteEventArgs& args);

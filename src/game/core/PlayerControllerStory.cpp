@@ -164,6 +164,22 @@ void PlayerController::LoadMessage() {
     gameData->StorySaveData = ink->StorySaveData;
 }
 
+TableLoadResult PlayerController::ReloadContent() {
+    InkManager* ink = InkManager::Instance();
+    TableController* tables = TableController::Instance();
+    if (!gameData || !ink || !tables) return {false, "no game to reload"};
+    if (ink->story) gameData->StorySaveData = ink->SaveStory();
+    const auto interactions = gameData->StorySaveData ? gameData->StorySaveData->InteractionTriggerDict : std::nullopt;
+    const TableLoadResult loaded = tables->InitCSV();
+    LoadMessage();
+    if (ink->StorySaveData) ink->StorySaveData->InteractionTriggerDict = interactions;
+    isMessageDataDirty = true;
+    isPostDataDirty = true;
+    engine::Log::Info(fmt::format("Reloaded the tables{} and {}", loaded ? "" : " (failed: " + loaded.error + ")",
+                                  StoryPath(gameData->StroyDay)));
+    return loaded;
+}
+
 void PlayerController::HandleNewMessage(const MessageNodePtr& node) {
     if (!node || node->NodeStatus == NodeStatus::None) return;  // the flow had nothing to give
     auto& rooms = gameData->MessageList;

@@ -40,7 +40,9 @@ inline void ResetManagers() {
 
 class StoryTest : public ::testing::Test {
 protected:
-    StoryTest() {
+    StoryTest() : StoryTest(StoryFixtures()) {}
+    // The same on another resource root (a copy of the fixtures that a test may change).
+    explicit StoryTest(const std::filesystem::path& resourceRoot) {
         engine::Log::SetConsole(false);
         ResetManagers();
         static int counter = 0;
@@ -48,7 +50,7 @@ protected:
                    ("velmora-story-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(dataDir_);
         engine_ = std::make_unique<engine::Engine>(
-            engine::EngineConfig{.resourceRoot = StoryFixtures(), .dataDir = dataDir_});
+            engine::EngineConfig{.resourceRoot = resourceRoot, .dataDir = dataDir_});
         const auto loaded = tables().InitCSV();
         EXPECT_TRUE(loaded.ok) << loaded.error;
     }
