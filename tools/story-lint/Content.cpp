@@ -15,6 +15,15 @@ int Content::RowLine(const std::string& table, std::int32_t id) const {
     return r == t->second.end() ? 0 : r->second;
 }
 
+bool Content::PictureHasWords(const std::string& folder, const std::string& name) const {
+    std::ifstream in(content / "art" / (folder + name + ".svg"), std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("<text") != std::string::npos) return true;
+    }
+    return false;
+}
+
 const StorySource* Content::Story(int week) const {
     for (const StorySource& s : stories) {
         if (s.week == week) return &s;

@@ -26,6 +26,9 @@ struct Content {
 
     std::filesystem::path CsvFile(const std::string& table) const { return resources / "CSV" / (table + ".csv"); }
     int RowLine(const std::string& table, std::int32_t id) const;
+    // Whether the art source of a picture (content/art/<folder><name>.svg) has words on it, so
+    // that English players need its "_EN" variant.
+    bool PictureHasWords(const std::string& folder, const std::string& name) const;
     // The story of a week; null when there is none.
     const StorySource* Story(int week) const;
 };

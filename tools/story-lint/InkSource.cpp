@@ -183,6 +183,14 @@ public:
             if (t.front() == '{' || t.front() == '}' || (inBraces && t.front() == '-')) {
                 if (FirstTag(line, first) == std::string::npos) continue;
             }
+            // A one-line condition, "{ Flag: a line #tags }": the line is what follows the colon.
+            if (t.front() == '{' && line.find_last_not_of(" \t") == line.rfind('}')) {
+                const std::size_t colon = line.find(':', first);
+                if (colon != std::string::npos && colon < FirstTag(line, first)) {
+                    line.erase(line.rfind('}'));
+                    line.replace(first, colon + 1 - first, std::string(colon + 1 - first, ' '));
+                }
+            }
             contentSeen = true;
 
             TaggedLine entry;

@@ -139,6 +139,11 @@ void CheckLine(const Content& c, const StorySource& s, const TaggedLine& line, D
     } else if (tags[4] != "None" && !PictureExists(game::ImageLoader::MessageImageRoot, tags[4])) {
         out.Error(f, n, TagColumn(line, 4), "picture",
                   fmt::format("picture \"{}\" is not under {}", tags[4], game::ImageLoader::MessageImageRoot));
+    } else if (tags[4] != "None" && c.PictureHasWords(game::ImageLoader::MessageImageRoot, tags[4]) &&
+               !game::ImageLoader::Find(game::ImageLoader::MessageImageRoot + tags[4] + "_EN")) {
+        out.Error(f, n, TagColumn(line, 4), "picture",
+                  fmt::format("picture \"{}\" has words on it but no English variant {}{}_EN", tags[4],
+                              game::ImageLoader::MessageImageRoot, tags[4]));
     }
     if (tags[5] != "None") {
         for (const std::string& name : game::SplitAt(tags[5], ',')) {

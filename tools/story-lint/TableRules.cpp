@@ -369,6 +369,11 @@ void CheckTables(const Content& c, Diagnostics& out) {
         if (!post.ImageName.empty() && !game::ImageLoader::Find(game::ImageLoader::PostImageRoot + post.ImageName) &&
             !game::ImageLoader::Find(game::ImageLoader::PostImageRoot + post.ImageName + "_EN")) {
             check.Error("Post", id, "picture", fmt::format("picture \"{}\" is not under {}", post.ImageName, game::ImageLoader::PostImageRoot));
+        } else if (!post.ImageName.empty() && c.PictureHasWords(game::ImageLoader::PostImageRoot, post.ImageName) &&
+                   !game::ImageLoader::Find(game::ImageLoader::PostImageRoot + post.ImageName + "_EN")) {
+            check.Error("Post", id, "picture",
+                        fmt::format("picture \"{}\" has words on it but no English variant {}{}_EN", post.ImageName,
+                                    game::ImageLoader::PostImageRoot, post.ImageName));
         }
         const auto main = mainRow.find(id);
         if (main == mainRow.end()) {

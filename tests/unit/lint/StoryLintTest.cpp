@@ -90,6 +90,7 @@ TEST(StoryLint, EveryRuleFiresOnItsCaseOfTheBrokenFixtureAndNothingElseDoes) {
         {"choice-speaker", "Week01.ink", 35},
         {"choice-room", "Week01.ink", 36},
         {"wait", "Week01.ink", 47},
+        {"picture", "Week01.ink", 48},  // words on it, no English variant
         // ids and texts
         {"node-id-unique", "Week01.ink", 29},
         {"text-id-unique", "Week01.ink", 30},
