@@ -13,6 +13,13 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Object;
+namespace ui {
+class TemplateFactory;
+}
+}  // namespace engine
+
 namespace lint {
 
 struct Content {
@@ -21,6 +28,10 @@ struct Content {
     std::vector<StorySource> stories;
     // The loaded tables; null when they did not load (the load error is then reported).
     const game::TableController* tables = nullptr;
+    // The game's template factory (its screen types registered) and a canvas object to make the
+    // templates under, so that each screen binds its parts; null: templates are only parsed.
+    engine::ui::TemplateFactory* templates = nullptr;
+    engine::Object* canvas = nullptr;
     // table name -> row id -> line of the file (the first line holding the id).
     std::map<std::string, std::map<std::int32_t, int>> rowLines;
 

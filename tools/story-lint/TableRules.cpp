@@ -451,7 +451,13 @@ void CheckTemplates(const Content& c, Diagnostics& out) {
             (void)engine::ui::TemplateFactory::Parse(file.stem().string(), "UIComponent/" + file.filename().string(), text.str());
         } catch (const std::exception& e) {
             out.Error(file, 0, 0, "template", e.what());
+            continue;
         }
+        if (!c.templates || !c.canvas) continue;
+        // Made as the game makes it: each screen and item binds its parts, and says which is missing.
+        const engine::ui::InstantiateResult made = c.templates->Instantiate(file.stem().string(), *c.canvas);
+        if (!made) out.Error(file, 0, 0, "screen-parts", made.error);
+        else made.object->Destroy();
     }
 }
 

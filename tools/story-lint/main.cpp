@@ -12,6 +12,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "game/screens/ScreenTypes.h"
 #include "game/story/StoryTags.h"
 #include "game/tables/TableController.h"
 
@@ -74,6 +77,11 @@ int main(int argc, char** argv) {
     TempDir data;
     engine::Engine engine(engine::EngineConfig{.resourceRoot = resources, .dataDir = data.path});
     lint::Content lintContent = lint::ReadContent(resources, content);
+    // The screens' templates are made with the game's own screen types, on a canvas of their own.
+    engine::ui::UiSystem ui(engine.resources(), {});
+    game::RegisterScreenTypes(ui.templates());
+    lintContent.templates = &ui.templates();
+    lintContent.canvas = &ui.CreateCanvas(engine.scene(), "Canvas").gameObject();
     game::TableController& tables = *game::TableController::Instance();
     lint::Diagnostics out;
     if (const game::TableLoadResult loaded = tables.InitCSV(); loaded) {

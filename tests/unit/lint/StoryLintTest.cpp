@@ -5,6 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "game/screens/ScreenTypes.h"
 #include "game/core/LanguageCode.h"
 #include "game/tables/TableController.h"
 
@@ -40,10 +43,15 @@ public:
         fs::create_directories(data_);
         engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.resourceRoot = root / "resources", .dataDir = data_});
         content = lint::ReadContent(root / "resources", root / "content");
+        ui_ = std::make_unique<engine::ui::UiSystem>(engine_->resources(), engine::ui::UiConfig{});
+        game::RegisterScreenTypes(ui_->templates());
+        content.templates = &ui_->templates();
+        content.canvas = &ui_->CreateCanvas(engine_->scene(), "Canvas").gameObject();
         tables = game::TableController::Instance();
         if (tables->InitCSV()) content.tables = tables;
     }
     ~LintRun() {
+        ui_.reset();
         engine_.reset();
         game::TableController::ResetStatus();
         std::error_code ec;
@@ -61,6 +69,7 @@ public:
 private:
     fs::path data_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::ui::UiSystem> ui_;
 };
 
 using Found = std::multiset<std::tuple<std::string, std::string, int>>;  // rule, file name, line
@@ -122,6 +131,7 @@ TEST(StoryLint, EveryRuleFiresOnItsCaseOfTheBrokenFixtureAndNothingElseDoes) {
         {"player-post", "Post.csv", 4},
         // screens
         {"template", "Broken.json", 1},
+        {"screen-parts", "TextPopup.json", 1},
     };
     const lint::Diagnostics out = run.Lint();
     EXPECT_EQ(Entries(out), expected) << out.Text();
