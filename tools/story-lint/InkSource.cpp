@@ -273,13 +273,16 @@ private:
         if (Identifier(Trim(code)) == "DayEnd" && !story_.functions.contains(knot)) story_.dayEndSets.push_back(here);
     }
 
+    // Diverts ("-> knot"), tunnels ("-> knot ->") and threads ("<- knot").
     void Diverts(const std::string& line, const std::string& knot) {
-        for (std::size_t at = line.find("->"); at != std::string::npos; at = line.find("->", at + 2)) {
-            std::size_t from = at + 2;
-            while (from < line.size() && line[from] == ' ') ++from;
-            const std::string target = Identifier(line, from);
-            if (target.empty() || target == "END" || target == "DONE") continue;
-            story_.diverts[knot].insert(target);
+        for (const char* arrow : {"->", "<-"}) {
+            for (std::size_t at = line.find(arrow); at != std::string::npos; at = line.find(arrow, at + 2)) {
+                std::size_t from = at + 2;
+                while (from < line.size() && line[from] == ' ') ++from;
+                const std::string target = Identifier(line, from);
+                if (target.empty() || target == "END" || target == "DONE") continue;
+                story_.diverts[knot].insert(target);
+            }
         }
     }
 

@@ -30,10 +30,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: story-lint [--resources DIR] [--content DIR] [--json] [--fix-text]\n"
+int Usage(bool asked = false) {
+    (asked ? std::cout : std::cerr) << "usage: story-lint [--resources DIR] [--content DIR] [--json] [--fix-text]\n"
                  "       story-lint [--resources DIR] [--content DIR] --next-ids WEEK ROOM\n";
-    return 2;
+    return asked ? 0 : 2;
 }
 
 // A data folder of its own for the engine, gone with the run.
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         if (arg == "--resources" && i + 1 < argc) resources = argv[++i];
         else if (arg == "--content" && i + 1 < argc) content = argv[++i];
         else if (arg == "--json") json = true;
+        else if (arg == "--help" || arg == "-h") return Usage(true);
         else if (arg == "--fix-text") fixText = true;
         else if (arg == "--next-ids" && i + 2 < argc) {
             const auto week = game::ReadInt32(argv[i + 1]);
