@@ -91,6 +91,7 @@ public:
         int lastRoomLine = 0;
         std::map<int, std::pair<std::optional<std::string>, int>> setRoom;
         bool waitSeen = false;
+        int doneDepth = -1;  // the depth at which the knot counted its thread done; -1: not yet
         int braceDepth = 0;
         while (std::getline(in, raw)) {
             ++number;
@@ -147,6 +148,7 @@ public:
                 lastRoom.reset();
                 setRoom.clear();
                 waitSeen = false;
+                doneDepth = -1;
                 braceDepth = 0;
                 continue;
             }
@@ -157,6 +159,7 @@ public:
                 lastRoom.reset();
                 setRoom.clear();
                 waitSeen = false;
+                doneDepth = -1;
                 continue;
             }
             if (t.starts_with("#")) {
@@ -164,7 +167,7 @@ public:
                 continue;
             }
             if (t.starts_with("~")) {
-                Logic(std::string(t.substr(1)), knot, waitSeen, here);
+                if (Logic(std::string(t.substr(1)), knot, waitSeen, here)) doneDepth = depth;
                 continue;
             }
             if (t.starts_with("->")) {
@@ -204,6 +207,7 @@ public:
                     ++pos;
                 }
                 entry.isChoice = true;
+                if (d <= doneDepth) doneDepth = -1;  // another branch
                 if (d > depth) setRoom[d] = {lastRoom, lastRoomLine};
                 depth = d;
                 entry.roomBefore = setRoom[d].first;
@@ -217,11 +221,12 @@ public:
                     ++pos;
                 }
                 depth = std::max(0, d - 1);
+                if (depth < doneDepth) doneDepth = -1;  // the branches meet again
                 for (auto it = setRoom.begin(); it != setRoom.end();) it = it->first > depth ? setRoom.erase(it) : std::next(it);
                 pos = SkipLabelsAndConditions(line, pos);
                 if (pos >= line.size() || line.compare(pos, 2, "->") == 0) continue;
                 if (line[pos] == '~') {
-                    Logic(line.substr(pos + 1), knot, waitSeen, {file, number, static_cast<int>(pos) + 1});
+                    if (Logic(line.substr(pos + 1), knot, waitSeen, {file, number, static_cast<int>(pos) + 1})) doneDepth = depth;
                     continue;
                 }
             }
@@ -248,6 +253,7 @@ public:
                 at = next;
             }
             entry.afterWait = waitSeen;
+            entry.afterThreadDone = doneDepth >= 0;
             if (!entry.isChoice) {
                 if (entry.tags.size() > 7) {
                     lastRoom = entry.tags[7];
@@ -261,7 +267,9 @@ public:
 
 private:
     // A "~" line: where it counts a thread done or writes DayEnd.
-    void Logic(const std::string& code, const std::string& knot, bool waitSeen, const SourcePlace& here) {
+    // True when it counts a thread done.
+    bool Logic(const std::string& code, const std::string& knot, bool waitSeen, const SourcePlace& here) {
+        bool isDone = false;
         if (const std::size_t at = code.find("thread_done("); at != std::string::npos && knot != "thread_done") {
             ThreadDone done{knot, std::nullopt, waitSeen, {here.file, here.line, here.column + 1 + static_cast<int>(at)}};
             try {
@@ -269,8 +277,10 @@ private:
             } catch (...) {
             }
             story_.threadDone.push_back(done);
+            isDone = true;
         }
         if (Identifier(Trim(code)) == "DayEnd" && !story_.functions.contains(knot)) story_.dayEndSets.push_back(here);
+        return isDone;
     }
 
     // Diverts ("-> knot"), tunnels ("-> knot ->") and threads ("<- knot").

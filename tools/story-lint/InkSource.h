@@ -31,6 +31,7 @@ struct TaggedLine {
     std::optional<std::string> roomBefore;
     int roomBeforeLine = 0;
     bool afterWait = false;          // an earlier line of the knot waits on story variables
+    bool afterThreadDone = false;    // it follows its thread's thread_done in the same branch
 };
 
 struct VarDecl {

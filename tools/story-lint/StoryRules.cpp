@@ -391,6 +391,14 @@ void CheckStories(const Content& c, Diagnostics& out) {
                 out.Error(s.file, 1, 1, "thread-end", fmt::format("required thread {} never calls thread_done", knot));
             }
         }
+        for (const TaggedLine& line : s.lines) {
+            if (line.afterThreadDone && line.place.file == s.file) {
+                out.Error(line.place.file, line.place.line, line.place.column, "day-end",
+                          fmt::format("{} \"{}\" comes after thread_done: the day can end before it is read; count the "
+                                      "thread done last",
+                                      line.isChoice ? "choice" : "line", line.text));
+            }
+        }
         if (s.threadDone.empty()) out.Error(s.file, 1, 1, "day-end", fmt::format("{} never ends its day (no thread_done)", s.name));
         for (const SourcePlace& p : s.dayEndSets) {
             out.Error(p.file, p.line, p.column, "day-end", "DayEnd is set only by thread_done, once, when the last thread ends");

@@ -98,8 +98,8 @@ TEST(StoryLint, EveryRuleFiresOnItsCaseOfTheBrokenFixtureAndNothingElseDoes) {
         {"choice-brackets", "Week01.ink", 34},
         {"choice-speaker", "Week01.ink", 35},
         {"choice-room", "Week01.ink", 36},
-        {"wait", "Week01.ink", 47},
-        {"picture", "Week01.ink", 48},  // words on it, no English variant
+        {"wait", "Week01.ink", 48},
+        {"picture", "Week01.ink", 49},  // words on it, no English variant
         // ids and texts
         {"node-id-unique", "Week01.ink", 29},
         {"text-id-unique", "Week01.ink", 30},
@@ -111,6 +111,7 @@ TEST(StoryLint, EveryRuleFiresOnItsCaseOfTheBrokenFixtureAndNothingElseDoes) {
         {"file-tag", "Week01.ink", 4},  // and shares its id with the Like of line 2
         {"week-var", "Week01.ink", 8},
         {"day-end", "Week01.ink", 32},
+        {"day-end", "Week01.ink", 43},  // a line after its thread is counted done
         {"thread-end", "Week01.ink", 42},
         {"ending-vars", "Week01.ink", 1},
         // tables and triggers
