@@ -3,6 +3,7 @@
 #include "game/story/StoryTags.h"
 
 #include <fstream>
+#include <regex>
 
 namespace lint {
 
@@ -47,6 +48,19 @@ Content ReadContent(const fs::path& resources, const fs::path& content) {
         }
     }
     return c;
+}
+
+void ReportTableError(const Content& c, const std::string& error, Diagnostics& out) {
+    // "Table "Name", line L, column C: ..." (column 0 is the id) or "Table "Name": ..."
+    static const std::regex place(R"re(^Table "([A-Za-z]+)"(?:, line (\d+), column (-?\d+))?)re");
+    std::smatch m;
+    if (!std::regex_search(error, m, place)) {
+        out.Error(c.resources / "CSV", 0, 0, "table", error);
+        return;
+    }
+    const int line = m[2].matched ? std::stoi(m[2].str()) : 0;
+    const int column = m[3].matched ? std::stoi(m[3].str()) + 1 : 0;
+    out.Error(c.CsvFile(m[1].str()), line, column, "table", error);
 }
 
 void LintAll(const Content& content, Diagnostics& out) {

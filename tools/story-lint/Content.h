@@ -48,6 +48,10 @@ struct Content {
 // loaded by the caller (through TableController::InitCSV under an engine on `resources`).
 Content ReadContent(const std::filesystem::path& resources, const std::filesystem::path& content);
 
+// A table load error (as TableController::InitCSV returns it) at its table's file, line and
+// column when the message names them.
+void ReportTableError(const Content& content, const std::string& error, Diagnostics& out);
+
 // The rules, each family reporting under its rule names (docs/story-writing.md lists them).
 void CheckLines(const Content& content, Diagnostics& out);
 void CheckIds(const Content& content, Diagnostics& out);

@@ -86,9 +86,10 @@ bool IsSingleEmoji(const std::string& text) {
     return clusters == 1;
 }
 
+// Without tables (they did not load, which is reported) only the form is checked.
 bool IsAccount(const Content& c, const std::string& tag) {
     const auto id = game::ReadInt32(tag);
-    return id && c.tables && c.tables->_AccountTable.Contains(*id);
+    return id && (!c.tables || c.tables->_AccountTable.Contains(*id));
 }
 
 bool PictureExists(const std::string& folder, const std::string& name) {

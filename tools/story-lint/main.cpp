@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     if (const game::TableLoadResult loaded = tables.InitCSV(); loaded) {
         lintContent.tables = &tables;
     } else {
-        out.Error(resources / "CSV", 0, 0, "table", loaded.error);
+        lint::ReportTableError(lintContent, loaded.error, out);
     }
 
     if (nextIds) {
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         }
         // Lint what was written.
         if (const game::TableLoadResult reloaded = tables.InitCSV(); !reloaded) {
-            out.Error(resources / "CSV", 0, 0, "table", reloaded.error);
+            lint::ReportTableError(lintContent, reloaded.error, out);
             lintContent.tables = nullptr;
         }
     }

@@ -194,6 +194,29 @@ TEST(StoryLint, FixTextWritesTheEnglishColumnFromTheStoriesAndKeepsTheRest) {
     fs::remove_all(copy);
 }
 
+TEST(StoryLint, ATableThatDoesNotLoadIsReportedAtItsCellAndTheStoriesAreStillRead) {
+    const fs::path copy = fs::temp_directory_path() / ("velmora-lint-table-" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    fs::copy(Fixture(), copy, fs::copy_options::recursive);
+    const fs::path account = copy / "resources" / "CSV" / "Account.csv";
+    std::string text = ReadFile(account);
+    text.replace(text.find("2001002,62001002"), 16, "2001002,x62001002");
+    std::ofstream(account, std::ios::binary) << text;
+    {
+        const LintRun run(copy);
+        ASSERT_EQ(run.content.tables, nullptr);
+        lint::Diagnostics out;
+        lint::ReportTableError(run.content, run.tables->loadError(), out);
+        lint::LintAll(run.content, out);
+        const Found found = Entries(out);
+        EXPECT_EQ(found.count({"table", "Account.csv", 3}), 1u) << out.Text();
+        EXPECT_EQ(out.entries().front().column, 2) << "the cell after the id";
+        EXPECT_EQ(found.count({"tag-count", "Week01.ink", 19}), 1u) << "the stories are still linted";
+        EXPECT_EQ(found.count({"speaker", "Week01.ink", 24}), 0u) << "no account is checked without the tables";
+    }
+    fs::remove_all(copy);
+}
+
 TEST(StoryLint, NextFreeIdsOfARoomFollowItsThreadOrOpenANewOne) {
     const LintRun run(Fixture());
     const lint::NextIds tavo = lint::NextFreeIds(run.content, 1, 2001002);
