@@ -24,6 +24,13 @@ namespace engine::ui {
 
 class FontLibrary;
 
+// A reader's choice of text size for the labels below an object: every label under it lays out
+// at its font sizes (and auto-size range) times `factor`. The nearest one above a label counts.
+class TextScale : public Component {
+public:
+    float factor = 1;
+};
+
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
@@ -81,6 +88,8 @@ private:
     };
     FontLibrary* Fonts() const;
     float Scale() const;
+    // The factor of the nearest TextScale above (1 without one).
+    float SizeFactor() const;
     const TextLayoutResult& LayoutFor(const Key& key, std::optional<TextLayoutResult>& slot, Key& slotKey);
     bool Fits(float size, float scale, Vec2 rectSize);
     float ChooseSize(float scale, Vec2 rectSize);

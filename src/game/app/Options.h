@@ -21,6 +21,7 @@ struct Options {
     std::optional<std::uint32_t> seed;     // seed of the random numbers (headless default: 1)
     int width = 540;
     int height = 960;
+    bool debug = false;                    // the settings offer the debug console
     bool help = false;
 };
 

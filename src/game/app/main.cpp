@@ -90,7 +90,7 @@ int Run(const game::Options& options) {
     // The game on the canvas; with --show only the template is shown (a preview).
     game::GameApp::RegisterTypes(ui.templates());
     game::GameApp app(engine, ui, canvas);
-    if (options.show.empty()) app.Start();
+    if (options.show.empty()) app.Start(options.debug);
     if (!options.show.empty() && !ui.templates().Instantiate(options.show, canvas.gameObject())) return 1;
 
     std::unique_ptr<engine::ui::PlayScriptRunner> runner;
@@ -117,6 +117,7 @@ int Run(const game::Options& options) {
         if (runner) runner->BeginFrame();  // queues the script's taps before the UI dispatches input
         ui.InputStep(engine.scene());
         if (ui.events().backKeyDown()) engine.input().PressKey(engine::KeyCode::Escape);
+        engine.input().AddText(ui.events().typedText());
     });
     engine.AddLayoutHook([&] { ui.LayoutStep(engine.scene()); });
     engine.AddRenderHook([&] {

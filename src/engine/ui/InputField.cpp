@@ -1,0 +1,58 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Label.h"
+
+namespace engine::ui {
+
+namespace {
+// Drops the last UTF-8 character of `s`.
+void EraseLast(std::string& s) {
+    while (!s.empty()) {
+        const unsigned char c = static_cast<unsigned char>(s.back());
+        s.pop_back();
+        if ((c & 0xC0) != 0x80) break;
+    }
+}
+}  // namespace
+
+void InputField::SetText(std::string text) {
+    if (text.size() > characterLimit) text.resize(characterLimit);
+    if (text == text_) return;
+    text_ = std::move(text);
+    Show();
+    onValueChanged.Invoke();
+}
+
+void InputField::Focus() {
+    if (Engine* engine = Engine::Current()) {
+        for (InputField* other : engine->scene().FindObjectsOfType<InputField>()) {
+            if (other != this) other->Blur();
+        }
+    }
+    focused_ = true;
+}
+
+void InputField::OnPointerClick(PointerEventData&) { Focus(); }
+
+void InputField::Update(float) {
+    if (!focused_) return;
+    const Engine* engine = Engine::Current();
+    if (!engine) return;
+    const std::string& typed = engine->input().inputString();
+    if (typed.empty()) return;
+    std::string next = text_;
+    for (char c : typed) {
+        if (c == '\b') EraseLast(next);
+        else if (c == '\n' || c == '\r') focused_ = false;
+        else if (next.size() < characterLimit) next += c;
+    }
+    SetText(std::move(next));
+}
+
+void InputField::Show() {
+    if (!textLabel) textLabel = gameObject().GetComponentInChildren<Label>(true);
+    if (textLabel) textLabel->SetText(text_.empty() ? placeholder : text_);
+}
+
+}  // namespace engine::ui
