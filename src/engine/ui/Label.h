@@ -63,6 +63,8 @@ public:
     Vec2 GetPreferredValues() { return {preferredWidth(), preferredHeight()}; }
     // The font size used after auto-sizing (fontSize without it).
     float fontSizeUsed();
+    // The factor of the nearest TextScale above (1 without one).
+    float SizeFactor() const;
     int lineCount();
     int characterCount();
     // The index (into the visible characters; a sprite counts as one) of each line's first character.
@@ -88,8 +90,6 @@ private:
     };
     FontLibrary* Fonts() const;
     float Scale() const;
-    // The factor of the nearest TextScale above (1 without one).
-    float SizeFactor() const;
     const TextLayoutResult& LayoutFor(const Key& key, std::optional<TextLayoutResult>& slot, Key& slotKey);
     bool Fits(float size, float scale, Vec2 rectSize);
     float ChooseSize(float scale, Vec2 rectSize);

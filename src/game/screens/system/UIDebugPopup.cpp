@@ -105,7 +105,8 @@ void UIDebugPopup::NewMessageProcess(const std::vector<MessageNodePtr>& nodes) {
     if (!player || !player->gameData) return;
     auto& rooms = player->gameData->MessageList;
     for (const MessageNodePtr& n : nodes) {
-        if (!n) continue;
+        // The end of a flow comes as a node of no room: it opens no chat.
+        if (!n || n->ChatRoomID == 0) continue;
         std::shared_ptr<MessageData> target;
         // Rooms may be added while a node moves a room on: walk by index over the rooms there were.
         const std::size_t count = rooms.size();

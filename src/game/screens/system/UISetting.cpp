@@ -84,8 +84,8 @@ void UISetting::Fill() {
     LangButton->SetText(player->gameData->Language == LanguageCode::English ? EnglishCaption : ChineseCaption);
     ShowTextSize();
     // The console is for development only: hidden unless the game was started with --debug.
-    const GameController* game = GameController::Instance();
-    DebugButton->SetActive(game && game->DebugConsole());
+    const std::vector<GameController*> games = ActiveInScene<GameController>();
+    DebugButton->SetActive(!games.empty() && games.front()->DebugConsole());
 }
 
 void UISetting::ShowSwitch(engine::ui::Button& button, bool on) {
