@@ -166,13 +166,15 @@ def setting():
 # ---- save records
 
 def recorder_list():
-    add = pill("Add", {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [-32, 28], "sizeDelta": [200, 84]},
-               "Save", "存檔", size=38)
+    add = pill("Add", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 60], "sizeDelta": [640, 120]},
+               "Save the progress", "儲存目前進度", size=42)
     return screen("RecorderList", "StackedNormal", {"type": "UIRecorderList", "RecorderPrefab": "RecorderLine"}, [
-        vscroll({"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "sizeDelta": [0, -230]}, [40, 40, 40, 60], 24),
+        vscroll({"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "anchoredPosition": [0, 220], "sizeDelta": [0, -450]},
+                [40, 40, 40, 60], 24),
         node("Empty", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [-160, 200]},
-             caption("No records yet. Save one with the button above.", "還沒有存檔紀錄。用上方的按鈕存一筆吧。", 40, SOFT, False, "MiddleCenter")),
-        header("Save records", "存檔紀錄", [add]),
+             caption("No records yet. Save one with the button below.", "還沒有存檔紀錄。用下方的按鈕存一筆吧。", 40, SOFT, False, "MiddleCenter")),
+        add,
+        header("Save records", "存檔紀錄"),
     ])
 
 
@@ -196,7 +198,7 @@ def recorder_line():
 
 def achievement_popup():
     return screen("AchievementPopup", "PopUp", {"type": "UIAchievementPopup", "ComponentPrefab": "AchievementLine"}, [
-        card(960, 1500, [
+        card(960, 1240, [
             node("Title", tl(60, -44, 600, 96), caption("Achievements", "成就", 54, INK, True)),
             node("Percent", tl(60, -136, 600, 64), text("0%", 44, TEAL, "MiddleLeft", True, False)),
             close_cross(),

@@ -53,7 +53,7 @@ void UIRecorderList::ReadProperties(engine::ui::PropertyReader& props, engine::u
 void UIRecorderList::Bind(const ScreenParts& parts) {
     Content = &parts.Object("Scroll/Content");
     empty_ = parts.root().Find("Empty");
-    parts.Get<engine::ui::Button>("Header/Add").onClick.AddListener([this] { OnClickAddNewRecord(); });
+    parts.Get<engine::ui::Button>("Add").onClick.AddListener([this] { OnClickAddNewRecord(); });
     parts.Get<engine::ui::Button>("Header/Back").onClick.AddListener([this] { OnPressBackButton(); });
 }
 

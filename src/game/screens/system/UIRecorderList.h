@@ -52,7 +52,7 @@ public:
 
     // Template: "RecorderPrefab" (the line template).
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
-    // Parts: Scroll/Content, Header/Add, Header/Back; optional Empty (shown when there is no record).
+    // Parts: Scroll/Content, Add, Header/Back; optional Empty (shown when there is no record).
     void Bind(const ScreenParts& parts);
 
 private:
