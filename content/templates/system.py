@@ -223,12 +223,12 @@ def achievement_line():
 
 # ---- debug console
 
-def debug_field(name, y, en, zh, placeholder, buttons):
+def debug_field(name, y, en, zh, placeholder, buttons, limit=256):
     children = [
         node("Label", tl(0, 0, 300, 44), caption(en, zh, 34, SOFT)),
         node("Input", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "anchoredPosition": [0, -50],
                        "sizeDelta": [-(len(buttons) * 190), 96]},
-             [image(color=PAGE, radius=20), {"type": "InputField", "text": "Text", "placeholder": placeholder}],
+             [image(color=PAGE, radius=20), {"type": "InputField", "text": "Text", "placeholder": placeholder, "characterLimit": limit}],
              [node("Text", {"stretch": True, "sizeDelta": [-40, 0]},
                    [{"type": "Label", "fontSize": 36, "color": INK, "alignment": "MiddleLeft", "wrap": False, "richText": False,
                      "text": placeholder}])]),
@@ -252,7 +252,8 @@ def debug_popup():
     children = [node("Title", tl(56, -40, 700, 90), caption("Debug console", "除錯主控台", 50, INK, True)), close_cross()]
     y = -150
     for name, en, zh, placeholder, buttons in rows:
-        children.append(debug_field(name, y, en, zh, placeholder, buttons))
+        # a progress is long: its Base64 text grows with the story
+        children.append(debug_field(name, y, en, zh, placeholder, buttons, 64 * 1024 * 1024 if name == "Record" else 256))
         y -= 170
     children.append(node("Status", row_rect(y - 10, 150, 56), text("", 34, TEAL, "UpperLeft")))
     return screen("DebugPopup", "PopUp", {"type": "UIDebugPopup"}, [card(980, 1260, children)], background=DIM)

@@ -43,8 +43,11 @@ void InputField::Update(float) {
     if (typed.empty()) return;
     std::string next = text_;
     for (char c : typed) {
+        if (c == '\n' || c == '\r') {
+            focused_ = false;  // Return ends the typing; what follows is not this field's
+            break;
+        }
         if (c == '\b') EraseLast(next);
-        else if (c == '\n' || c == '\r') focused_ = false;
         else if (next.size() < characterLimit) next += c;
     }
     SetText(std::move(next));
@@ -52,7 +55,17 @@ void InputField::Update(float) {
 
 void InputField::Show() {
     if (!textLabel) textLabel = gameObject().GetComponentInChildren<Label>(true);
-    if (textLabel) textLabel->SetText(text_.empty() ? placeholder : text_);
+    if (!textLabel) return;
+    if (text_.empty()) {
+        textLabel->SetText(placeholder);
+    } else if (text_.size() <= kShownBytes) {
+        textLabel->SetText(text_);
+    } else {
+        // A long text (a pasted progress) shows its start only: one line, not a page of glyphs.
+        std::size_t cut = kShownBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+        textLabel->SetText(text_.substr(0, cut) + "… (" + std::to_string(text_.size()) + " bytes)");
+    }
 }
 
 }  // namespace engine::ui

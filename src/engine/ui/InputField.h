@@ -17,6 +17,7 @@ public:
     Label* textLabel = nullptr;  // shows the text (or the placeholder)
     std::string placeholder;
     std::size_t characterLimit = 4096;  // bytes; typing beyond it is dropped
+    static constexpr std::size_t kShownBytes = 48;  // a longer text shows its start and its length
     Signal<> onValueChanged;
 
     const std::string& text() const { return text_; }
