@@ -21,9 +21,10 @@ void RegisterScreenTypes(engine::ui::TemplateFactory& factory) {
 }
 
 namespace {
-// The screens whose texts follow the reader's text size: the chats, the feed and the notifications.
-constexpr std::array<std::string_view, 7> kReaderTextScreens = {
-    "Message", "MessageList", "Newsfeed", "Newsfeed_SinglePost", "CommentPopup", "NotificationList", "PushNotification"};
+// The screens whose texts follow the reader's text size: the chats, the feed and the notification
+// list. The push banner is a strip of fixed height, three lines, and keeps its size.
+constexpr std::array<std::string_view, 6> kReaderTextScreens = {
+    "Message", "MessageList", "Newsfeed", "Newsfeed_SinglePost", "CommentPopup", "NotificationList"};
 }  // namespace
 
 UIController::ScreenLoader TemplateScreenLoader(engine::ui::TemplateFactory& factory) {
