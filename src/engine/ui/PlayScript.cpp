@@ -144,6 +144,17 @@ PlayScript PlayScript::Parse(std::string_view text, std::string name) {
                 s.kind = K::ExpectText;
                 s.path = words[1];
                 s.text = rest;
+            } else if (cmd == "type") {
+                const auto words = Words(line, 1, &rest);
+                if (words.size() < 1 || rest.empty()) throw PlayScriptError("usage: type TEXT");
+                s.kind = K::Type;
+                for (std::size_t i = 0; i < rest.size(); ++i) {
+                    if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == 'b' || rest[i + 1] == 'n')) {
+                        s.text += rest[++i] == 'b' ? '\b' : '\n';
+                    } else {
+                        s.text += rest[i];
+                    }
+                }
             } else if (cmd == "hold") {
                 need(2, "hold PATH SECONDS");
                 s.kind = K::Hold;
@@ -304,6 +315,9 @@ bool PlayScriptRunner::RunStep(const PlayStep& s) {
             return false;
         case K::Key:
             ev.BackKey();
+            return true;
+        case K::Type:
+            ev.TypeText(s.text);
             return true;
         case K::Shot: {
             std::filesystem::path name = s.path;

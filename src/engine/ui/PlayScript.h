@@ -4,6 +4,7 @@
 //   key escape | shot NAME | dump FILE | expect-active PATH | expect-inactive PATH
 //   expect-text PATH TEXT | expect PATH active|inactive | quit
 //   hold PATH SECONDS (press, then go on after SECONDS with the pointer still down) | release
+//   type TEXT (the rest of the line typed on the keyboard; "\b" erases a character, "\n" is Return)
 // Blank lines and lines starting with '#' are skipped. PATH is a path of object names from the
 // canvas root separated by "/"; "Name[2]" is the third child called Name; a path with spaces is
 // written in double quotes. X and Y are canvas units from the canvas's top-left corner.
@@ -35,12 +36,12 @@ public:
 };
 
 struct PlayStep {
-    enum class Kind { Wait, Frames, TapPath, TapPoint, Press, Drag, Key, Shot, Dump, ExpectActive, ExpectInactive, ExpectText, Quit, Hold, Release };
+    enum class Kind { Wait, Frames, TapPath, TapPoint, Press, Drag, Key, Shot, Dump, ExpectActive, ExpectInactive, ExpectText, Quit, Hold, Release, Type };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source;             // the line as written
     std::string path;               // PATH, NAME, FILE or the key
-    std::string text;               // TEXT of expect-text
+    std::string text;               // TEXT of expect-text and type
     std::vector<float> numbers;     // SECONDS, N, X Y, X1 Y1 X2 Y2 SECONDS
 };
 

@@ -48,7 +48,7 @@ GameApp::GameApp(engine::Engine& engine, engine::ui::UiSystem& ui, engine::ui::C
 
 void GameApp::RegisterTypes(engine::ui::TemplateFactory& factory) { RegisterScreenTypes(factory); }
 
-void GameApp::Start() {
+void GameApp::Start(bool debug) {
     // The screen registry, on the canvas that holds every screen.
     UIController& screens = canvas_.gameObject().AddComponent<UIController>();
     screens.SetScreenLoader(TemplateScreenLoader(ui_.templates()));
@@ -62,6 +62,7 @@ void GameApp::Start() {
     GameController& game = scene.CreateObject("GameController").AddComponent<GameController>();
     scene.DontDestroyOnLoad(game.gameObject());
     game.SetSoundVolumeTarget(&audio);
+    game.SetDebugConsole(debug);
 }
 
 std::string GameApp::DumpText() {

@@ -29,7 +29,8 @@ public:
     static void RegisterTypes(engine::ui::TemplateFactory& factory);
 
     // Puts the managers in the scene; the game starts at the next frame.
-    void Start();
+    // `debug`: the settings screen offers the debug console (--debug).
+    void Start(bool debug = false);
 
     // The play script's dump: the game state, the screen stack, the music and the whole GameData
     // (as savetool writes it) as one JSON object. Returns an error text, or nothing.

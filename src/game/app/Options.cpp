@@ -24,8 +24,8 @@ std::string OptionsHelp() {
            "  --lang CODE         system language: 10 English, 41 Traditional Chinese, or the platform's number\n"
            "  --seed N            seed of the random numbers\n"
            "  --size WxH          window or frame size in pixels (default 540x960)\n"
-           "  --debug             F5 reloads the tables and the current week's story from disk,\n"
-           "                      keeping the progress\n"
+            "  --debug             the settings open the debug console; F5 reloads the tables and\n"
+            "                      the current week's story from disk, keeping the progress\n"
            "  --help              this text\n";
 }
 

@@ -91,7 +91,7 @@ int Run(const game::Options& options) {
     // The game on the canvas; with --show only the template is shown (a preview).
     game::GameApp::RegisterTypes(ui.templates());
     game::GameApp app(engine, ui, canvas);
-    if (options.show.empty()) app.Start();
+    if (options.show.empty()) app.Start(options.debug);
     if (!options.show.empty() && !ui.templates().Instantiate(options.show, canvas.gameObject())) return 1;
 
     std::unique_ptr<engine::ui::PlayScriptRunner> runner;
@@ -124,6 +124,7 @@ int Run(const game::Options& options) {
         if (reload) {
             if (auto* player = engine.scene().FindObjectOfType<game::PlayerController>()) player->ReloadContent();
         }
+        engine.input().AddText(ui.events().typedText());
     });
     engine.AddLayoutHook([&] { ui.LayoutStep(engine.scene()); });
     engine.AddRenderHook([&] {

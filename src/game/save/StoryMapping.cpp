@@ -1,5 +1,7 @@
 #include "game/save/StoryMapping.h"
 
+#include "game/save/Base64.h"
+
 #include <fmt/format.h>
 
 #include <memory>
@@ -147,6 +149,22 @@ bool ReadStory(const pb::GameData& in, GameData& data, std::string& error) {
         data.StorySaveData = std::move(story);
     }
     return true;
+}
+
+std::string EncodeStorySave(const StorySaveData& story) {
+    pb::StorySaveData message;
+    ToMessage(story, message);
+    return Base64::Encode(message.SerializeAsString());
+}
+
+std::shared_ptr<StorySaveData> DecodeStorySave(std::string_view text) {
+    const std::optional<std::string> bytes = Base64::Decode(text);
+    pb::StorySaveData message;
+    if (!bytes || !message.ParseFromString(*bytes)) return nullptr;
+    auto story = std::make_shared<StorySaveData>();
+    std::string error;
+    if (!FromMessage(message, *story, error)) return nullptr;
+    return story;
 }
 
 }  // namespace game::SaveMapping

@@ -44,6 +44,15 @@ TEST(PlayScriptParse, StepsAndTheirErrors) {
     EXPECT_EQ(ParseError("key enter"), "probe.play:1: unknown key \"enter\" (escape)");
     EXPECT_EQ(ParseError("frames 1.5"), "probe.play:1: frames needs a whole number");
     EXPECT_EQ(ParseError("tap \"open"), "probe.play:1: a quote is not closed");
+    EXPECT_EQ(ParseError("type"), "probe.play:1: usage: type TEXT");
+}
+
+TEST(PlayScriptParse, TypedTextKeepsItsSpacesAndEscapes) {
+    const auto s = PlayScript::Parse("type  Week 3\\b4\\n\ntype a\\c\n", "probe.play");
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].kind, PlayStep::Kind::Type);
+    EXPECT_EQ(s.steps[0].text, "Week 3\b4\n");
+    EXPECT_EQ(s.steps[1].text, "a\\c") << "only \\b and \\n are escapes";
 }
 
 class PlayScriptRun : public ::testing::Test {

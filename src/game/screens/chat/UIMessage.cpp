@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
@@ -157,12 +158,14 @@ void UIMessage::FinishSlide() {
 
 engine::Routine UIMessage::PlayUIAnimationProcess(bool isShow) {
     const float width = ScreenWidth();
-    const float step = 2 * width / kSlideFrames;
+    // With reduced motion the screen jumps into place in one frame.
+    const int frames = ComfortSettings::GetReducedMotion() ? 1 : kSlideFrames;
+    const float step = 2 * width / static_cast<float>(frames);
     if (isShow) SetScreenX(2 * width);
-    for (int i = 1; i <= kSlideFrames; ++i) {
+    for (int i = 1; i <= frames; ++i) {
         co_await engine::NextFrame{};
         const float x = gameObject().rect().anchoredPosition.x + (isShow ? -step : step);
-        SetScreenX(i == kSlideFrames ? (isShow ? 0 : 2 * width) : x);
+        SetScreenX(i == frames ? (isShow ? 0 : 2 * width) : x);
     }
     isPlayingAnimation = false;
     slide_ = {};

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMath.h"
+#include "game/core/ComfortSettings.h"
 
 #include <cmath>
 
@@ -15,17 +16,19 @@ float SlidePanel::x() const { return view_.rect().anchoredPosition.x; }
 engine::Routine SlidePanel::Slide(bool isShow, std::function<void()> done) {
     auto& pos = view_.rect().anchoredPosition;
     const float w = Width();
+    // With reduced motion the view jumps into place in one frame.
+    const int frames = ComfortSettings::GetReducedMotion() ? 1 : kSlideFrames;
     if (isShow) {
         pos.x = 2 * w;
-        const float step = pos.x / kSlideFrames;
-        for (int i = 0; i < kSlideFrames; ++i) {
+        const float step = pos.x / static_cast<float>(frames);
+        for (int i = 0; i < frames; ++i) {
             view_.rect().anchoredPosition.x -= step;
             co_await engine::EndOfFrame{};
         }
         view_.rect().anchoredPosition = {0, view_.rect().anchoredPosition.y};
     } else {
-        const float step = 2 * w / kSlideFrames;
-        for (int i = 0; i < kSlideFrames; ++i) {
+        const float step = 2 * w / static_cast<float>(frames);
+        for (int i = 0; i < frames; ++i) {
             view_.rect().anchoredPosition.x += step;
             co_await engine::EndOfFrame{};
         }
