@@ -1,5 +1,6 @@
 #include "game/story/InkManager.h"
 
+#include "base/Trim.h"
 #include "engine/log/Log.h"
 #include "game/story/StoryTags.h"
 #include "game/story/WatchedVariables.h"
@@ -166,7 +167,7 @@ void InkManager::SelectFlow(const std::string& flowName) {
 }
 
 std::string InkManager::ContinueIn(const std::string& flowName) {
-    std::string text(TrimWhiteSpace(story->Continue()));
+    std::string text(base::Trim(story->Continue()));
     // Observers called inside the continue step may have run other flows (divert flows, a released
     // waiting line filed into its room); the line just continued is read in its own flow.
     SelectFlow(flowName);
