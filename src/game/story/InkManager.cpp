@@ -375,17 +375,17 @@ void InkManager::RegisterConditionCompleteObserver(const std::string& name) {
 }
 
 void InkManager::OnIntVariable(const std::string& name, std::int32_t value) {
-    GlobalVariableChangedEvent.Raise(
+    GlobalVariableChangedEvent.Invoke(
         *this, GlobalVarChangedEventArgs(TriggerType::INKCALLBACK, IntVariableTriggerID(Tables(), name, value), name,
                                          value, std::nullopt));
 }
 
 void InkManager::OnBoolVariable(const std::string& name, bool value) {
     if (StartsWith(name, "Achievement_") && value) {
-        AchievementChangedCallbackEvent.Raise(*this, AchievementEventArgs(name));
+        AchievementChangedCallbackEvent.Invoke(*this, AchievementEventArgs(name));
         return;
     }
-    GlobalVariableChangedEvent.Raise(*this, GlobalVarChangedEventArgs(TriggerType::INKCALLBACK,
+    GlobalVariableChangedEvent.Invoke(*this, GlobalVarChangedEventArgs(TriggerType::INKCALLBACK,
                                                                       BoolVariableTriggerID(Tables(), name), name,
                                                                       std::nullopt, value));
 }
@@ -433,7 +433,7 @@ void InkManager::OnConditionVariable(const std::string& name, bool value) {
             live->released = true;
             MessageNodePtr node = live->node;
             node->NodeStatus = NodeStatus::Normal;
-            WaitingCompleteCallbackEvent.Raise(*this, WaitingCompleteEventArgs(node));
+            WaitingCompleteCallbackEvent.Invoke(*this, WaitingCompleteEventArgs(node));
         }
     }
     std::erase_if(waitCompleteNodeDict, [](const WaitingLine& w) { return w.released; });

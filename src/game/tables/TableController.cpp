@@ -114,7 +114,14 @@ TableLoadResult TableController::SetEmojiUnicodeTable() {
 }
 
 std::int32_t TableController::PlayerLanguage() const {
-    return languageSource_ ? languageSource_() : LanguageCode::English;
+    std::int32_t language = LanguageCode::English;
+    languageSource_.Invoke(language);
+    return language;
+}
+
+base::Connection TableController::SetLanguageSource(std::function<std::int32_t()> source) {
+    languageSource_.RemoveAllListeners();
+    return languageSource_.Connect([source = std::move(source)](std::int32_t& language) { language = source(); });
 }
 
 std::string TableController::GetLocaliztionText(std::int32_t id) const {

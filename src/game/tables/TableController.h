@@ -3,6 +3,7 @@
 // start and restart; afterwards they are only read. A missing or malformed table stops the
 // loading: InitCSV reports the error (table, line, column, text) and the game shows it instead
 // of starting.
+#include "base/Signal.h"
 #include "game/core/Singleton.h"
 #include "game/tables/AccountTableData.h"
 #include "game/tables/AchievementTableData.h"
@@ -94,9 +95,10 @@ public:
     std::vector<std::int32_t> GetDatingAppCandidate(engine::Random& random) const;
 
     // The player's language (GameData.Language), asked of the source the player controller sets.
-    // English until a source is set.
+    // English while no source is connected.
     std::int32_t PlayerLanguage() const;
-    void SetLanguageSource(std::function<std::int32_t()> source) { languageSource_ = std::move(source); }
+    // `source` replaces the one before it and answers for as long as the connection lives.
+    base::Connection SetLanguageSource(std::function<std::int32_t()> source);
 
 private:
     // The "Emoji" table as the emoji -> picture name map; throws TableError.
@@ -104,7 +106,7 @@ private:
 
     std::string loadError_;
     std::uint64_t generation_ = 0;
-    std::function<std::int32_t()> languageSource_;
+    base::Signal<std::int32_t&> languageSource_;  // sets the language it is given
 };
 
 }  // namespace game

@@ -13,8 +13,9 @@ struct NotificationTextTest : ::testing::Test {
     TestEngine run{test::GoodTables()};
     TableController& tables = run.tables();
     std::int32_t language = 10;
+    base::Connection languageSource;
     void SetUp() override {
-        tables.SetLanguageSource([this] { return language; });
+        languageSource = tables.SetLanguageSource([this] { return language; });
         ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
     }
 };

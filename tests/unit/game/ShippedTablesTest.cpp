@@ -69,7 +69,7 @@ TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
     TestEngine run(VELMORA_RESOURCES);
     TableController& tables = run.tables();
     std::int32_t language = 10;
-    tables.SetLanguageSource([&] { return language; });
+    const auto languageSource = tables.SetLanguageSource([&] { return language; });
     ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
 
     ASSERT_TRUE(tables._AccountTable.Contains(GlobalDefine::PlayerAccountID));
