@@ -5,21 +5,8 @@
 // of starting.
 #include "base/Signal.h"
 #include "game/core/Singleton.h"
-#include "game/tables/AccountTableData.h"
-#include "game/tables/AchievementTableData.h"
-#include "game/tables/ContentData.h"
 #include "game/tables/CsvReader.h"
-#include "game/tables/DatingAppRefTableData.h"
-#include "game/tables/DatingAppTableData.h"
-#include "game/tables/DatingProfileRefTableData.h"
-#include "game/tables/EmojiTableData.h"
-#include "game/tables/EndingTableData.h"
-#include "game/tables/InkVariableData.h"
-#include "game/tables/PostContextTableData.h"
-#include "game/tables/PostTableData.h"
-#include "game/tables/TodoListRefTableData.h"
-#include "game/tables/TodoListTableData.h"
-#include "game/tables/TriggerTableData.h"
+#include "game/tables/TableList.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,28 +29,23 @@ struct TableLoadResult {
 
 class TableController : public Singleton<TableController> {
 public:
-    // The tables, each a map from row id to row, in file order. Replaced as a whole by InitCSV.
-    Table<ContentData> _LocalizationTable;
-    Table<InkVariableData> _InkVariableTable;
-    Table<AccountTableData> _AccountTable;
-    Table<PostTableData> _PostTable;
-    Table<PostContextTableData> _PostContextTable;
-    Table<TriggerTableData> _TriggerTable;
-    Table<TodoListTableData> _TodoListTable;
-    Table<TodoListRefTableData> _TodoListRefTable;
-    Table<DatingAppTableData> _DatingAppTable;
-    Table<DatingAppRefTableData> _DatingAppInkRefTable;
-    Table<DatingProfileRefTableData> _DatingProfileRefTable;
-    Table<EndingTableData> _EndingTable;
-    Table<AchievementTableData> _AchevementTable;
+    // The tables (TableList.h), each a map from row id to row, in file order. Replaced as a whole
+    // by InitCSV.
+#define VELMORA_TABLE_MEMBER(Name, Row, Member, Columns) Table<Row> Member;
+    VELMORA_ROW_TABLES(VELMORA_TABLE_MEMBER)
+#undef VELMORA_TABLE_MEMBER
     // The emoji as a story line writes it -> the name of its picture.
     std::unordered_map<std::string, std::string> EmojiAndUnicodeDictionary;
 
-    // The resource names under "CSV/", in loading order.
-    static constexpr const char* TableNames[14] = {
-        "Localization", "InkVariable",  "Account",          "Post",   "PostContent",
-        "Trigger",      "TodoList",     "TodoListRef",      "DatingApp", "DatingAppRef",
-        "DatingProfileRef", "Ending",   "Achievement",      "Emoji"};
+    // A table's resource name under "CSV/" and the columns of the shipped file.
+    struct TableInfo {
+        const char* name;
+        std::size_t columns;
+    };
+    // Every table, in loading order.
+#define VELMORA_TABLE_INFO(Name, Row, Member, Columns) TableInfo{#Name, Columns},
+    static constexpr TableInfo Tables[] = {VELMORA_TABLES(VELMORA_TABLE_INFO)};
+#undef VELMORA_TABLE_INFO
 
     // (Re)loads every table, the Emoji table last. On an error the tables of the previous load
     // stay as they were, all of them; the error is logged and returned.
@@ -101,8 +83,8 @@ public:
     base::Connection SetLanguageSource(std::function<std::int32_t()> source);
 
 private:
-    // The "Emoji" table as the emoji -> picture name map; throws TableError.
-    static std::unordered_map<std::string, std::string> ReadEmojiDictionary();
+    // The emoji table `name` as the emoji -> picture name map; throws TableError.
+    static std::unordered_map<std::string, std::string> ReadEmojiDictionary(std::string_view name);
 
     std::string loadError_;
     std::uint64_t generation_ = 0;
