@@ -12,8 +12,9 @@
 // system back button) is the back key.
 #include "engine/ui/PointerEvents.h"
 
-#include <SDL.h>
+#include "engine/ui/SdlTypes.h"
 
+#include <cstdint>
 #include <map>
 #include <unordered_set>
 #include <vector>
@@ -82,7 +83,7 @@ private:
     std::map<int, PointerState> pointers_;
     std::vector<Canvas*> canvases_;
     std::unordered_set<const Object*> live_;
-    std::map<SDL_FingerID, int> fingers_;
+    std::map<std::int64_t, int> fingers_;  // SDL finger id -> pointer id
     Vec2 mouse_;
     bool backKeyDown_ = false;
 };
