@@ -1,6 +1,40 @@
 """The templates of the messaging app: the chat list and its row, the conversation, its two
 bubbles and its two kinds of answer."""
 
+from parts import status_bar
+
+
+def header(title):
+    """The title bar of a chat screen: the status bar, the back chevron, `title` and a shadow below."""
+    return {
+        "name": "Header",
+        "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 230]},
+        "components": [{"type": "Image", "color": "#ffffff"}],
+        "children": [
+            status_bar("#2f3441", "#2f3441"),
+            {
+                "name": "Back",
+                "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [24, 16], "sizeDelta": [112, 112]},
+                "components": [{"type": "Image", "sprite": "UI/Common/Back"}, {"type": "Button"}, {"type": "UIButtonSound"}],
+            },
+            title,
+            {
+                "name": "Shadow",
+                "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [0, 24]},
+                "components": [{"type": "Image", "sprite": "UI/Common/HeaderShadow", "raycastTarget": False}],
+            },
+        ],
+    }
+
+
+def typing_dot(index, x):
+    """One dot of the typing indicator; TypingDots moves them in turn."""
+    return {
+        "name": f"Dot{index}",
+        "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [x, 0], "sizeDelta": [22, 22]},
+        "components": [{"type": "Image", "sprite": "UI/Message/TypingDot", "color": "#8a93a3", "raycastTarget": False}],
+    }
+
 
 def message_list():
     return {
@@ -16,100 +50,14 @@ def message_list():
             {"type": "Image", "color": "#f4f6f9"},
         ],
         "children": [
-            {
-                "name": "Header",
-                "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 230]},
-                "components": [{"type": "Image", "color": "#ffffff"}],
-                "children": [
-                    {
-                        "name": "StatusBar",
-                        "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 84]},
-                        "components": [{"type": "NotchAdjustment", "ShiftGroup": "", "TopShift": True}],
-                        "children": [
-                            {
-                                "name": "Time",
-                                "rect": {
-                                    "anchorMin": [0, 0],
-                                    "anchorMax": [0, 1],
-                                    "pivot": [0, 0.5],
-                                    "anchoredPosition": [64, 0],
-                                    "sizeDelta": [240, 0],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Label",
-                                        "fontSize": 38,
-                                        "bold": True,
-                                        "color": "#2f3441",
-                                        "alignment": "MiddleLeft",
-                                        "text": "9:41",
-                                    },
-                                ],
-                            },
-                            {
-                                "name": "Icons",
-                                "rect": {
-                                    "anchorMin": [1, 0.5],
-                                    "anchorMax": [1, 0.5],
-                                    "pivot": [1, 0.5],
-                                    "anchoredPosition": [-56, 0],
-                                    "sizeDelta": [240, 48],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Image",
-                                        "sprite": "UI/Common/StatusIcons",
-                                        "color": "#2f3441",
-                                        "raycastTarget": False,
-                                    },
-                                ],
-                            },
-                        ],
-                    },
-                    {
-                        "name": "Back",
-                        "rect": {
-                            "anchorMin": [0, 0],
-                            "anchorMax": [0, 0],
-                            "pivot": [0, 0],
-                            "anchoredPosition": [24, 16],
-                            "sizeDelta": [112, 112],
-                        },
-                        "components": [
-                            {"type": "Image", "sprite": "UI/Common/Back"},
-                            {"type": "Button"},
-                            {"type": "UIButtonSound"},
-                        ],
-                    },
-                    {
-                        "name": "Title",
-                        "rect": {
-                            "anchorMin": [0, 0],
-                            "anchorMax": [1, 0],
-                            "pivot": [0.5, 0],
-                            "anchoredPosition": [0, 16],
-                            "sizeDelta": [-320, 112],
-                        },
-                        "components": [
-                            {
-                                "type": "Label",
-                                "fontSize": 52,
-                                "bold": True,
-                                "color": "#1f2430",
-                                "alignment": "MiddleCenter",
-                                "text": "Messages",
-                                "wrap": False,
-                            },
-                            {"type": "LanguageText", "texts": {"10": "Messages", "41": "訊息"}},
-                        ],
-                    },
-                    {
-                        "name": "Shadow",
-                        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [0, 24]},
-                        "components": [{"type": "Image", "sprite": "UI/Common/HeaderShadow", "raycastTarget": False}],
-                    },
+            header({
+                "name": "Title",
+                "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 16], "sizeDelta": [-320, 112]},
+                "components": [
+                    {"type": "Label", "fontSize": 52, "bold": True, "color": "#1f2430", "alignment": "MiddleCenter", "text": "Messages", "wrap": False},
+                    {"type": "LanguageText", "texts": {"10": "Messages", "41": "訊息"}},
                 ],
-            },
+            }),
             {
                 "name": "NoMessageText",
                 "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [-160, 200]},
@@ -418,57 +366,7 @@ def message():
                                                             },
                                                         ],
                                                         "children": [
-                                                            {
-                                                                "name": "Dot1",
-                                                                "rect": {
-                                                                    "anchorMin": [0.5, 0.5],
-                                                                    "anchorMax": [0.5, 0.5],
-                                                                    "anchoredPosition": [-36, 0],
-                                                                    "sizeDelta": [22, 22],
-                                                                },
-                                                                "components": [
-                                                                    {
-                                                                        "type": "Image",
-                                                                        "sprite": "UI/Message/TypingDot",
-                                                                        "color": "#8a93a3",
-                                                                        "raycastTarget": False,
-                                                                    },
-                                                                ],
-                                                            },
-                                                            {
-                                                                "name": "Dot2",
-                                                                "rect": {
-                                                                    "anchorMin": [0.5, 0.5],
-                                                                    "anchorMax": [0.5, 0.5],
-                                                                    "anchoredPosition": [0, 0],
-                                                                    "sizeDelta": [22, 22],
-                                                                },
-                                                                "components": [
-                                                                    {
-                                                                        "type": "Image",
-                                                                        "sprite": "UI/Message/TypingDot",
-                                                                        "color": "#8a93a3",
-                                                                        "raycastTarget": False,
-                                                                    },
-                                                                ],
-                                                            },
-                                                            {
-                                                                "name": "Dot3",
-                                                                "rect": {
-                                                                    "anchorMin": [0.5, 0.5],
-                                                                    "anchorMax": [0.5, 0.5],
-                                                                    "anchoredPosition": [36, 0],
-                                                                    "sizeDelta": [22, 22],
-                                                                },
-                                                                "components": [
-                                                                    {
-                                                                        "type": "Image",
-                                                                        "sprite": "UI/Message/TypingDot",
-                                                                        "color": "#8a93a3",
-                                                                        "raycastTarget": False,
-                                                                    },
-                                                                ],
-                                                            },
+                                                            *[typing_dot(i, x) for i, x in ((1, -36), (2, 0), (3, 36))],
                                                         ],
                                                     },
                                                 ],
@@ -605,99 +503,13 @@ def message():
                     },
                 ],
             },
-            {
-                "name": "Header",
-                "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 230]},
-                "components": [{"type": "Image", "color": "#ffffff"}],
-                "children": [
-                    {
-                        "name": "StatusBar",
-                        "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 84]},
-                        "components": [{"type": "NotchAdjustment", "ShiftGroup": "", "TopShift": True}],
-                        "children": [
-                            {
-                                "name": "Time",
-                                "rect": {
-                                    "anchorMin": [0, 0],
-                                    "anchorMax": [0, 1],
-                                    "pivot": [0, 0.5],
-                                    "anchoredPosition": [64, 0],
-                                    "sizeDelta": [240, 0],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Label",
-                                        "fontSize": 38,
-                                        "bold": True,
-                                        "color": "#2f3441",
-                                        "alignment": "MiddleLeft",
-                                        "text": "9:41",
-                                    },
-                                ],
-                            },
-                            {
-                                "name": "Icons",
-                                "rect": {
-                                    "anchorMin": [1, 0.5],
-                                    "anchorMax": [1, 0.5],
-                                    "pivot": [1, 0.5],
-                                    "anchoredPosition": [-56, 0],
-                                    "sizeDelta": [240, 48],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Image",
-                                        "sprite": "UI/Common/StatusIcons",
-                                        "color": "#2f3441",
-                                        "raycastTarget": False,
-                                    },
-                                ],
-                            },
-                        ],
-                    },
-                    {
-                        "name": "Back",
-                        "rect": {
-                            "anchorMin": [0, 0],
-                            "anchorMax": [0, 0],
-                            "pivot": [0, 0],
-                            "anchoredPosition": [24, 16],
-                            "sizeDelta": [112, 112],
-                        },
-                        "components": [
-                            {"type": "Image", "sprite": "UI/Common/Back"},
-                            {"type": "Button"},
-                            {"type": "UIButtonSound"},
-                        ],
-                    },
-                    {
-                        "name": "AccountName",
-                        "rect": {
-                            "anchorMin": [0, 0],
-                            "anchorMax": [1, 0],
-                            "pivot": [0.5, 0],
-                            "anchoredPosition": [0, 16],
-                            "sizeDelta": [-320, 112],
-                        },
-                        "components": [
-                            {
-                                "type": "Label",
-                                "fontSize": 48,
-                                "bold": True,
-                                "color": "#1f2430",
-                                "alignment": "MiddleCenter",
-                                "wrap": False,
-                                "text": "",
-                            },
-                        ],
-                    },
-                    {
-                        "name": "Shadow",
-                        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [0, 24]},
-                        "components": [{"type": "Image", "sprite": "UI/Common/HeaderShadow", "raycastTarget": False}],
-                    },
+            header({
+                "name": "AccountName",
+                "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 16], "sizeDelta": [-320, 112]},
+                "components": [
+                    {"type": "Label", "fontSize": 48, "bold": True, "color": "#1f2430", "alignment": "MiddleCenter", "wrap": False, "text": ""},
                 ],
-            },
+            }),
         ],
     }
 

@@ -1,6 +1,51 @@
 """The widget gallery (velmora --show Gallery): one of each toolkit widget, for a look at them."""
 
 
+# The chips of the grid: English, Chinese, fill, text colour.
+CHIPS = [
+    ("Chat", "聊天", "#fed7d7", "#9b2c2c"),
+    ("Feed", "動態", "#feebc8", "#9c4221"),
+    ("Week", "週計畫", "#c6f6d5", "#22543d"),
+    ("Save", "存檔", "#bee3f8", "#2a4365"),
+    ("Dating", "交友", "#e9d8fd", "#44337a"),
+    ("Settings", "設定", "#fefcbf", "#744210"),
+]
+
+# The rows of the long list.
+ROWS = [
+    ("Row 1: morning coffee ☕", "第 1 列：早晨咖啡 ☕"),
+    ("Row 2: lunch with Lily 🍜", "第 2 列：和 Lily 吃午餐 🍜"),
+    ("Row 3: the night market 🏮", "第 3 列：逛夜市 🏮"),
+    ("Row 4: a rainy afternoon 🌧️", "第 4 列：下雨的午後 🌧️"),
+    ("Row 5: the last train home 🚆", "第 5 列：末班車回家 🚆"),
+    ("Row 6: good night 🌙", "第 6 列：晚安 🌙"),
+]
+
+
+def chip(en, zh, fill, ink):
+    return {
+        "name": "Chip",
+        "components": [{"type": "Image", "color": fill, "cornerRadius": 30}],
+        "children": [{
+            "name": "Text",
+            "rect": {"stretch": True},
+            "components": [{"type": "Label", "fontSize": 34, "color": ink, "alignment": "MiddleCenter", "text": {"10": en, "41": zh}}],
+        }],
+    }
+
+
+def row(en, zh):
+    return {
+        "name": "Row",
+        "components": [{"type": "Image", "color": "#ffffff", "cornerRadius": 24}, {"type": "LayoutElement", "preferredHeight": 120}],
+        "children": [{
+            "name": "Text",
+            "rect": {"stretch": True, "sizeDelta": [-60, 0]},
+            "components": [{"type": "Label", "fontSize": 36, "color": "#2d3748", "alignment": "MiddleLeft", "text": {"10": en, "41": zh}}],
+        }],
+    }
+
+
 def gallery():
     return {
         "name": "Gallery",
@@ -509,120 +554,7 @@ def gallery():
                                     },
                                 ],
                                 "children": [
-                                    {
-                                        "name": "Chip",
-                                        "components": [{"type": "Image", "color": "#fed7d7", "cornerRadius": 30}],
-                                        "children": [
-                                            {
-                                                "name": "Text",
-                                                "rect": {"stretch": True},
-                                                "components": [
-                                                    {
-                                                        "type": "Label",
-                                                        "fontSize": 34,
-                                                        "color": "#9b2c2c",
-                                                        "alignment": "MiddleCenter",
-                                                        "text": {"10": "Chat", "41": "聊天"},
-                                                    },
-                                                ],
-                                            },
-                                        ],
-                                    },
-                                    {
-                                        "name": "Chip",
-                                        "components": [{"type": "Image", "color": "#feebc8", "cornerRadius": 30}],
-                                        "children": [
-                                            {
-                                                "name": "Text",
-                                                "rect": {"stretch": True},
-                                                "components": [
-                                                    {
-                                                        "type": "Label",
-                                                        "fontSize": 34,
-                                                        "color": "#9c4221",
-                                                        "alignment": "MiddleCenter",
-                                                        "text": {"10": "Feed", "41": "動態"},
-                                                    },
-                                                ],
-                                            },
-                                        ],
-                                    },
-                                    {
-                                        "name": "Chip",
-                                        "components": [{"type": "Image", "color": "#c6f6d5", "cornerRadius": 30}],
-                                        "children": [
-                                            {
-                                                "name": "Text",
-                                                "rect": {"stretch": True},
-                                                "components": [
-                                                    {
-                                                        "type": "Label",
-                                                        "fontSize": 34,
-                                                        "color": "#22543d",
-                                                        "alignment": "MiddleCenter",
-                                                        "text": {"10": "Week", "41": "週計畫"},
-                                                    },
-                                                ],
-                                            },
-                                        ],
-                                    },
-                                    {
-                                        "name": "Chip",
-                                        "components": [{"type": "Image", "color": "#bee3f8", "cornerRadius": 30}],
-                                        "children": [
-                                            {
-                                                "name": "Text",
-                                                "rect": {"stretch": True},
-                                                "components": [
-                                                    {
-                                                        "type": "Label",
-                                                        "fontSize": 34,
-                                                        "color": "#2a4365",
-                                                        "alignment": "MiddleCenter",
-                                                        "text": {"10": "Save", "41": "存檔"},
-                                                    },
-                                                ],
-                                            },
-                                        ],
-                                    },
-                                    {
-                                        "name": "Chip",
-                                        "components": [{"type": "Image", "color": "#e9d8fd", "cornerRadius": 30}],
-                                        "children": [
-                                            {
-                                                "name": "Text",
-                                                "rect": {"stretch": True},
-                                                "components": [
-                                                    {
-                                                        "type": "Label",
-                                                        "fontSize": 34,
-                                                        "color": "#44337a",
-                                                        "alignment": "MiddleCenter",
-                                                        "text": {"10": "Dating", "41": "交友"},
-                                                    },
-                                                ],
-                                            },
-                                        ],
-                                    },
-                                    {
-                                        "name": "Chip",
-                                        "components": [{"type": "Image", "color": "#fefcbf", "cornerRadius": 30}],
-                                        "children": [
-                                            {
-                                                "name": "Text",
-                                                "rect": {"stretch": True},
-                                                "components": [
-                                                    {
-                                                        "type": "Label",
-                                                        "fontSize": 34,
-                                                        "color": "#744210",
-                                                        "alignment": "MiddleCenter",
-                                                        "text": {"10": "Settings", "41": "設定"},
-                                                    },
-                                                ],
-                                            },
-                                        ],
-                                    },
+                                    *[chip(en, zh, fill, ink) for en, zh, fill, ink in CHIPS],
                                 ],
                             },
                             {
@@ -637,138 +569,7 @@ def gallery():
                                     },
                                 ],
                             },
-                            {
-                                "name": "Row",
-                                "components": [
-                                    {"type": "Image", "color": "#ffffff", "cornerRadius": 24},
-                                    {"type": "LayoutElement", "preferredHeight": 120},
-                                ],
-                                "children": [
-                                    {
-                                        "name": "Text",
-                                        "rect": {"stretch": True, "sizeDelta": [-60, 0]},
-                                        "components": [
-                                            {
-                                                "type": "Label",
-                                                "fontSize": 36,
-                                                "color": "#2d3748",
-                                                "alignment": "MiddleLeft",
-                                                "text": {"10": "Row 1: morning coffee ☕", "41": "第 1 列：早晨咖啡 ☕"},
-                                            },
-                                        ],
-                                    },
-                                ],
-                            },
-                            {
-                                "name": "Row",
-                                "components": [
-                                    {"type": "Image", "color": "#ffffff", "cornerRadius": 24},
-                                    {"type": "LayoutElement", "preferredHeight": 120},
-                                ],
-                                "children": [
-                                    {
-                                        "name": "Text",
-                                        "rect": {"stretch": True, "sizeDelta": [-60, 0]},
-                                        "components": [
-                                            {
-                                                "type": "Label",
-                                                "fontSize": 36,
-                                                "color": "#2d3748",
-                                                "alignment": "MiddleLeft",
-                                                "text": {"10": "Row 2: lunch with Lily 🍜", "41": "第 2 列：和 Lily 吃午餐 🍜"},
-                                            },
-                                        ],
-                                    },
-                                ],
-                            },
-                            {
-                                "name": "Row",
-                                "components": [
-                                    {"type": "Image", "color": "#ffffff", "cornerRadius": 24},
-                                    {"type": "LayoutElement", "preferredHeight": 120},
-                                ],
-                                "children": [
-                                    {
-                                        "name": "Text",
-                                        "rect": {"stretch": True, "sizeDelta": [-60, 0]},
-                                        "components": [
-                                            {
-                                                "type": "Label",
-                                                "fontSize": 36,
-                                                "color": "#2d3748",
-                                                "alignment": "MiddleLeft",
-                                                "text": {"10": "Row 3: the night market 🏮", "41": "第 3 列：逛夜市 🏮"},
-                                            },
-                                        ],
-                                    },
-                                ],
-                            },
-                            {
-                                "name": "Row",
-                                "components": [
-                                    {"type": "Image", "color": "#ffffff", "cornerRadius": 24},
-                                    {"type": "LayoutElement", "preferredHeight": 120},
-                                ],
-                                "children": [
-                                    {
-                                        "name": "Text",
-                                        "rect": {"stretch": True, "sizeDelta": [-60, 0]},
-                                        "components": [
-                                            {
-                                                "type": "Label",
-                                                "fontSize": 36,
-                                                "color": "#2d3748",
-                                                "alignment": "MiddleLeft",
-                                                "text": {"10": "Row 4: a rainy afternoon 🌧️", "41": "第 4 列：下雨的午後 🌧️"},
-                                            },
-                                        ],
-                                    },
-                                ],
-                            },
-                            {
-                                "name": "Row",
-                                "components": [
-                                    {"type": "Image", "color": "#ffffff", "cornerRadius": 24},
-                                    {"type": "LayoutElement", "preferredHeight": 120},
-                                ],
-                                "children": [
-                                    {
-                                        "name": "Text",
-                                        "rect": {"stretch": True, "sizeDelta": [-60, 0]},
-                                        "components": [
-                                            {
-                                                "type": "Label",
-                                                "fontSize": 36,
-                                                "color": "#2d3748",
-                                                "alignment": "MiddleLeft",
-                                                "text": {"10": "Row 5: the last train home 🚆", "41": "第 5 列：末班車回家 🚆"},
-                                            },
-                                        ],
-                                    },
-                                ],
-                            },
-                            {
-                                "name": "Row",
-                                "components": [
-                                    {"type": "Image", "color": "#ffffff", "cornerRadius": 24},
-                                    {"type": "LayoutElement", "preferredHeight": 120},
-                                ],
-                                "children": [
-                                    {
-                                        "name": "Text",
-                                        "rect": {"stretch": True, "sizeDelta": [-60, 0]},
-                                        "components": [
-                                            {
-                                                "type": "Label",
-                                                "fontSize": 36,
-                                                "color": "#2d3748",
-                                                "alignment": "MiddleLeft",
-                                                "text": {"10": "Row 6: good night 🌙", "41": "第 6 列：晚安 🌙"},
-                                            },
-                                        ],
-                                    },
-                                ],
-                            },
+                            *[row(en, zh) for en, zh in ROWS],
                         ],
                     },
                 ],

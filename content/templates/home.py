@@ -1,5 +1,37 @@
 """The template of the home screen (the phone's launcher)."""
 
+from parts import status_bar
+
+
+def app_icon(name, icon, x, y, en, zh, reddot=True):
+    """An app's icon on the home screen: the picture as a button, its name below it and, for the
+    apps that have news, a red dot at its corner (hidden until there is some)."""
+    children = [{
+        "name": "Label",
+        "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 1], "anchoredPosition": [0, -14], "sizeDelta": [300, 54]},
+        "components": [
+            {"type": "Label", "fontSize": 36, "color": "#ffffff", "alignment": "UpperCenter", "text": en},
+            {"type": "LanguageText", "texts": {"10": en, "41": zh}},
+        ],
+    }]
+    if reddot:
+        children.append({
+            "name": "Reddot",
+            "active": False,
+            "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [-22, -22], "sizeDelta": [60, 60]},
+            "components": [{"type": "Image", "sprite": "UI/Main/Reddot", "raycastTarget": False}],
+        })
+    return {
+        "name": name,
+        "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [216, 216]},
+        "components": [
+            {"type": "Image", "sprite": "UI/Main/" + icon},
+            {"type": "Button", "pressedColor": "#c8c8d0"},
+            {"type": "UIButtonSound"},
+        ],
+        "children": children,
+    }
+
 
 def home():
     return {
@@ -16,44 +48,7 @@ def home():
             {"type": "Image", "sprite": "UI/Main/Wallpaper"},
         ],
         "children": [
-            {
-                "name": "StatusBar",
-                "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 84]},
-                "components": [{"type": "NotchAdjustment", "ShiftGroup": "", "TopShift": True}],
-                "children": [
-                    {
-                        "name": "Time",
-                        "rect": {
-                            "anchorMin": [0, 0],
-                            "anchorMax": [0, 1],
-                            "pivot": [0, 0.5],
-                            "anchoredPosition": [64, 0],
-                            "sizeDelta": [240, 0],
-                        },
-                        "components": [
-                            {
-                                "type": "Label",
-                                "fontSize": 38,
-                                "bold": True,
-                                "color": "#ffffff",
-                                "alignment": "MiddleLeft",
-                                "text": "9:41",
-                            },
-                        ],
-                    },
-                    {
-                        "name": "Icons",
-                        "rect": {
-                            "anchorMin": [1, 0.5],
-                            "anchorMax": [1, 0.5],
-                            "pivot": [1, 0.5],
-                            "anchoredPosition": [-56, 0],
-                            "sizeDelta": [240, 48],
-                        },
-                        "components": [{"type": "Image", "sprite": "UI/Common/StatusIcons", "raycastTarget": False}],
-                    },
-                ],
-            },
+            status_bar("#ffffff"),
             {
                 "name": "Logo",
                 "rect": {
@@ -156,141 +151,9 @@ def home():
                 },
                 "components": [],
                 "children": [
-                    {
-                        "name": "Notification",
-                        "rect": {
-                            "anchorMin": [0.5, 0.5],
-                            "anchorMax": [0.5, 0.5],
-                            "pivot": [0.5, 0.5],
-                            "anchoredPosition": [-320, 0],
-                            "sizeDelta": [216, 216],
-                        },
-                        "components": [
-                            {"type": "Image", "sprite": "UI/Main/Icon_Notification"},
-                            {"type": "Button", "pressedColor": "#c8c8d0"},
-                            {"type": "UIButtonSound"},
-                        ],
-                        "children": [
-                            {
-                                "name": "Label",
-                                "rect": {
-                                    "anchorMin": [0.5, 0],
-                                    "anchorMax": [0.5, 0],
-                                    "pivot": [0.5, 1],
-                                    "anchoredPosition": [0, -14],
-                                    "sizeDelta": [300, 54],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Label",
-                                        "fontSize": 36,
-                                        "color": "#ffffff",
-                                        "alignment": "UpperCenter",
-                                        "text": "Notifications",
-                                    },
-                                    {"type": "LanguageText", "texts": {"10": "Notifications", "41": "通知"}},
-                                ],
-                            },
-                            {
-                                "name": "Reddot",
-                                "active": False,
-                                "rect": {
-                                    "anchorMin": [1, 1],
-                                    "anchorMax": [1, 1],
-                                    "pivot": [0.5, 0.5],
-                                    "anchoredPosition": [-22, -22],
-                                    "sizeDelta": [60, 60],
-                                },
-                                "components": [{"type": "Image", "sprite": "UI/Main/Reddot", "raycastTarget": False}],
-                            },
-                        ],
-                    },
-                    {
-                        "name": "Profile",
-                        "rect": {
-                            "anchorMin": [0.5, 0.5],
-                            "anchorMax": [0.5, 0.5],
-                            "pivot": [0.5, 0.5],
-                            "anchoredPosition": [0, 0],
-                            "sizeDelta": [216, 216],
-                        },
-                        "components": [
-                            {"type": "Image", "sprite": "UI/Main/Icon_Profile"},
-                            {"type": "Button", "pressedColor": "#c8c8d0"},
-                            {"type": "UIButtonSound"},
-                        ],
-                        "children": [
-                            {
-                                "name": "Label",
-                                "rect": {
-                                    "anchorMin": [0.5, 0],
-                                    "anchorMax": [0.5, 0],
-                                    "pivot": [0.5, 1],
-                                    "anchoredPosition": [0, -14],
-                                    "sizeDelta": [300, 54],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Label",
-                                        "fontSize": 36,
-                                        "color": "#ffffff",
-                                        "alignment": "UpperCenter",
-                                        "text": "Profile",
-                                    },
-                                    {"type": "LanguageText", "texts": {"10": "Profile", "41": "個人檔案"}},
-                                ],
-                            },
-                            {
-                                "name": "Reddot",
-                                "active": False,
-                                "rect": {
-                                    "anchorMin": [1, 1],
-                                    "anchorMax": [1, 1],
-                                    "pivot": [0.5, 0.5],
-                                    "anchoredPosition": [-22, -22],
-                                    "sizeDelta": [60, 60],
-                                },
-                                "components": [{"type": "Image", "sprite": "UI/Main/Reddot", "raycastTarget": False}],
-                            },
-                        ],
-                    },
-                    {
-                        "name": "Setting",
-                        "rect": {
-                            "anchorMin": [0.5, 0.5],
-                            "anchorMax": [0.5, 0.5],
-                            "pivot": [0.5, 0.5],
-                            "anchoredPosition": [320, 0],
-                            "sizeDelta": [216, 216],
-                        },
-                        "components": [
-                            {"type": "Image", "sprite": "UI/Main/Icon_Setting"},
-                            {"type": "Button", "pressedColor": "#c8c8d0"},
-                            {"type": "UIButtonSound"},
-                        ],
-                        "children": [
-                            {
-                                "name": "Label",
-                                "rect": {
-                                    "anchorMin": [0.5, 0],
-                                    "anchorMax": [0.5, 0],
-                                    "pivot": [0.5, 1],
-                                    "anchoredPosition": [0, -14],
-                                    "sizeDelta": [300, 54],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Label",
-                                        "fontSize": 36,
-                                        "color": "#ffffff",
-                                        "alignment": "UpperCenter",
-                                        "text": "Settings",
-                                    },
-                                    {"type": "LanguageText", "texts": {"10": "Settings", "41": "設定"}},
-                                ],
-                            },
-                        ],
-                    },
+                    app_icon("Notification", "Icon_Notification", -320, 0, "Notifications", "通知"),
+                    app_icon("Profile", "Icon_Profile", 0, 0, "Profile", "個人檔案"),
+                    app_icon("Setting", "Icon_Setting", 320, 0, "Settings", "設定", reddot=False),
                 ],
             },
             {
@@ -312,153 +175,9 @@ def home():
                     },
                 ],
                 "children": [
-                    {
-                        "name": "Message",
-                        "rect": {
-                            "anchorMin": [0.5, 0.5],
-                            "anchorMax": [0.5, 0.5],
-                            "pivot": [0.5, 0.5],
-                            "anchoredPosition": [-320, 28],
-                            "sizeDelta": [216, 216],
-                        },
-                        "components": [
-                            {"type": "Image", "sprite": "UI/Main/Icon_Message"},
-                            {"type": "Button", "pressedColor": "#c8c8d0"},
-                            {"type": "UIButtonSound"},
-                        ],
-                        "children": [
-                            {
-                                "name": "Label",
-                                "rect": {
-                                    "anchorMin": [0.5, 0],
-                                    "anchorMax": [0.5, 0],
-                                    "pivot": [0.5, 1],
-                                    "anchoredPosition": [0, -14],
-                                    "sizeDelta": [300, 54],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Label",
-                                        "fontSize": 36,
-                                        "color": "#ffffff",
-                                        "alignment": "UpperCenter",
-                                        "text": "Messages",
-                                    },
-                                    {"type": "LanguageText", "texts": {"10": "Messages", "41": "訊息"}},
-                                ],
-                            },
-                            {
-                                "name": "Reddot",
-                                "active": False,
-                                "rect": {
-                                    "anchorMin": [1, 1],
-                                    "anchorMax": [1, 1],
-                                    "pivot": [0.5, 0.5],
-                                    "anchoredPosition": [-22, -22],
-                                    "sizeDelta": [60, 60],
-                                },
-                                "components": [{"type": "Image", "sprite": "UI/Main/Reddot", "raycastTarget": False}],
-                            },
-                        ],
-                    },
-                    {
-                        "name": "Newsfeed",
-                        "rect": {
-                            "anchorMin": [0.5, 0.5],
-                            "anchorMax": [0.5, 0.5],
-                            "pivot": [0.5, 0.5],
-                            "anchoredPosition": [0, 28],
-                            "sizeDelta": [216, 216],
-                        },
-                        "components": [
-                            {"type": "Image", "sprite": "UI/Main/Icon_Newsfeed"},
-                            {"type": "Button", "pressedColor": "#c8c8d0"},
-                            {"type": "UIButtonSound"},
-                        ],
-                        "children": [
-                            {
-                                "name": "Label",
-                                "rect": {
-                                    "anchorMin": [0.5, 0],
-                                    "anchorMax": [0.5, 0],
-                                    "pivot": [0.5, 1],
-                                    "anchoredPosition": [0, -14],
-                                    "sizeDelta": [300, 54],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Label",
-                                        "fontSize": 36,
-                                        "color": "#ffffff",
-                                        "alignment": "UpperCenter",
-                                        "text": "Newsfeed",
-                                    },
-                                    {"type": "LanguageText", "texts": {"10": "Newsfeed", "41": "動態"}},
-                                ],
-                            },
-                            {
-                                "name": "Reddot",
-                                "active": False,
-                                "rect": {
-                                    "anchorMin": [1, 1],
-                                    "anchorMax": [1, 1],
-                                    "pivot": [0.5, 0.5],
-                                    "anchoredPosition": [-22, -22],
-                                    "sizeDelta": [60, 60],
-                                },
-                                "components": [{"type": "Image", "sprite": "UI/Main/Reddot", "raycastTarget": False}],
-                            },
-                        ],
-                    },
-                    {
-                        "name": "Post",
-                        "rect": {
-                            "anchorMin": [0.5, 0.5],
-                            "anchorMax": [0.5, 0.5],
-                            "pivot": [0.5, 0.5],
-                            "anchoredPosition": [320, 28],
-                            "sizeDelta": [216, 216],
-                        },
-                        "components": [
-                            {"type": "Image", "sprite": "UI/Main/Icon_Post"},
-                            {"type": "Button", "pressedColor": "#c8c8d0"},
-                            {"type": "UIButtonSound"},
-                        ],
-                        "children": [
-                            {
-                                "name": "Label",
-                                "rect": {
-                                    "anchorMin": [0.5, 0],
-                                    "anchorMax": [0.5, 0],
-                                    "pivot": [0.5, 1],
-                                    "anchoredPosition": [0, -14],
-                                    "sizeDelta": [300, 54],
-                                },
-                                "components": [
-                                    {
-                                        "type": "Label",
-                                        "fontSize": 36,
-                                        "color": "#ffffff",
-                                        "alignment": "UpperCenter",
-                                        "text": "New post",
-                                    },
-                                    {"type": "LanguageText", "texts": {"10": "New post", "41": "發文"}},
-                                ],
-                            },
-                            {
-                                "name": "Reddot",
-                                "active": False,
-                                "rect": {
-                                    "anchorMin": [1, 1],
-                                    "anchorMax": [1, 1],
-                                    "pivot": [0.5, 0.5],
-                                    "anchoredPosition": [-22, -22],
-                                    "sizeDelta": [60, 60],
-                                },
-                                "components": [{"type": "Image", "sprite": "UI/Main/Reddot", "raycastTarget": False}],
-                            },
-                        ],
-                    },
+                    app_icon("Message", "Icon_Message", -320, 28, "Messages", "訊息"),
+                    app_icon("Newsfeed", "Icon_Newsfeed", 0, 28, "Newsfeed", "動態"),
+                    app_icon("Post", "Icon_Post", 320, 28, "New post", "發文"),
                 ],
             },
         ],

@@ -1,6 +1,29 @@
 """The templates of the system screens: the loading screen and the message box."""
 
 
+from parts import caption
+
+TEAL = "#2e9e8f"
+PALE = "#eef0f4"
+
+
+def pill_button(name, rect, fill, en, zh, primary=True, active=None):
+    """A rounded button of the message box with its caption: white and bold on a primary one."""
+    button = {"name": name}
+    if active is not None:
+        button["active"] = active
+    button.update({
+        "rect": rect,
+        "components": [{"type": "Image", "color": fill, "cornerRadius": 60}, {"type": "Button"}, {"type": "UIButtonSound"}],
+        "children": [{
+            "name": "Text",
+            "rect": {"stretch": True},
+            "components": caption(en, zh, 42, "#ffffff" if primary else "#4b5263", "MiddleCenter", bold=primary),
+        }],
+    })
+    return button
+
+
 def loading():
     return {
         "name": "Loading",
@@ -200,94 +223,9 @@ def text_popup():
                             "sizeDelta": [-96, 120],
                         },
                         "children": [
-                            {
-                                "name": "No",
-                                "rect": {
-                                    "anchorMin": [0, 0],
-                                    "anchorMax": [0.5, 1],
-                                    "sizeDelta": [-16, 0],
-                                    "anchoredPosition": [-8, 0],
-                                },
-                                "components": [
-                                    {"type": "Image", "color": "#eef0f4", "cornerRadius": 60},
-                                    {"type": "Button"},
-                                    {"type": "UIButtonSound"},
-                                ],
-                                "children": [
-                                    {
-                                        "name": "Text",
-                                        "rect": {"stretch": True},
-                                        "components": [
-                                            {
-                                                "type": "Label",
-                                                "fontSize": 42,
-                                                "color": "#4b5263",
-                                                "alignment": "MiddleCenter",
-                                                "text": "Not now",
-                                            },
-                                            {"type": "LanguageText", "texts": {"10": "Not now", "41": "先不要"}},
-                                        ],
-                                    },
-                                ],
-                            },
-                            {
-                                "name": "Yes",
-                                "rect": {
-                                    "anchorMin": [0.5, 0],
-                                    "anchorMax": [1, 1],
-                                    "sizeDelta": [-16, 0],
-                                    "anchoredPosition": [8, 0],
-                                },
-                                "components": [
-                                    {"type": "Image", "color": "#2e9e8f", "cornerRadius": 60},
-                                    {"type": "Button"},
-                                    {"type": "UIButtonSound"},
-                                ],
-                                "children": [
-                                    {
-                                        "name": "Text",
-                                        "rect": {"stretch": True},
-                                        "components": [
-                                            {
-                                                "type": "Label",
-                                                "fontSize": 42,
-                                                "bold": True,
-                                                "color": "#ffffff",
-                                                "alignment": "MiddleCenter",
-                                                "text": "Yes",
-                                            },
-                                            {"type": "LanguageText", "texts": {"10": "Yes", "41": "好"}},
-                                        ],
-                                    },
-                                ],
-                            },
-                            {
-                                "name": "One",
-                                "active": False,
-                                "rect": {"anchorMin": [0.2, 0], "anchorMax": [0.8, 1]},
-                                "components": [
-                                    {"type": "Image", "color": "#2e9e8f", "cornerRadius": 60},
-                                    {"type": "Button"},
-                                    {"type": "UIButtonSound"},
-                                ],
-                                "children": [
-                                    {
-                                        "name": "Text",
-                                        "rect": {"stretch": True},
-                                        "components": [
-                                            {
-                                                "type": "Label",
-                                                "fontSize": 42,
-                                                "bold": True,
-                                                "color": "#ffffff",
-                                                "alignment": "MiddleCenter",
-                                                "text": "OK",
-                                            },
-                                            {"type": "LanguageText", "texts": {"10": "OK", "41": "確定"}},
-                                        ],
-                                    },
-                                ],
-                            },
+                            pill_button("No", {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [-16, 0], "anchoredPosition": [-8, 0]}, PALE, "Not now", "先不要", primary=False),
+                            pill_button("Yes", {"anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [-16, 0], "anchoredPosition": [8, 0]}, TEAL, "Yes", "好"),
+                            pill_button("One", {"anchorMin": [0.2, 0], "anchorMax": [0.8, 1]}, TEAL, "OK", "確定", active=False),
                         ],
                     },
                 ],
