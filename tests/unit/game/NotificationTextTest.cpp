@@ -9,16 +9,7 @@ using game::test::TestEngine;
 
 namespace {
 
-struct NotificationTextTest : ::testing::Test {
-    TestEngine run{test::GoodTables()};
-    TableController& tables = run.tables();
-    std::int32_t language = 10;
-    base::Connection languageSource;
-    void SetUp() override {
-        languageSource = tables.SetLanguageSource([this] { return language; });
-        ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
-    }
-};
+using NotificationTextTest = test::GoodTablesTest;
 
 TEST_F(NotificationTextTest, EachKind) {
     struct Case {
