@@ -1,6 +1,6 @@
 """The template of the home screen (the phone's launcher)."""
 
-from parts import status_bar
+from parts import logo, status_bar
 
 
 def app_icon(name, icon, x, y, en, zh, reddot=True):
@@ -49,24 +49,7 @@ def home():
         ],
         "children": [
             status_bar("#ffffff"),
-            {
-                "name": "Logo",
-                "rect": {
-                    "anchorMin": [0.5, 1],
-                    "anchorMax": [0.5, 1],
-                    "pivot": [0.5, 1],
-                    "anchoredPosition": [0, -540],
-                    "sizeDelta": [720, 260],
-                },
-                "components": [
-                    {
-                        "type": "Image",
-                        "sprite": "UI/Main/LogoSpriteEN",
-                        "preserveAspect": True,
-                        "raycastTarget": False,
-                    },
-                ],
-            },
+            logo(-540),
             {
                 "name": "Card",
                 "rect": {

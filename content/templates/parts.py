@@ -37,3 +37,12 @@ def caption(en, zh, size, color, align, bold=False):
         label["bold"] = True
     label.update({"color": color, "alignment": align, "text": en})
     return [label, {"type": "LanguageText", "texts": {"10": en, "41": zh}}]
+
+
+def logo(y):
+    """The game's logo, centred `y` units below the top (the screen swaps in its language's picture)."""
+    return {
+        "name": "Logo",
+        "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, y], "sizeDelta": [720, 260]},
+        "components": [{"type": "Image", "sprite": "UI/Main/LogoSpriteEN", "preserveAspect": True, "raycastTarget": False}],
+    }

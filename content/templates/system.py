@@ -1,7 +1,7 @@
 """The templates of the system screens: the loading screen and the message box."""
 
 
-from parts import caption
+from parts import caption, logo
 
 TEAL = "#2e9e8f"
 PALE = "#eef0f4"
@@ -70,24 +70,7 @@ def loading():
             },
         ],
         "children": [
-            {
-                "name": "Logo",
-                "rect": {
-                    "anchorMin": [0.5, 1],
-                    "anchorMax": [0.5, 1],
-                    "pivot": [0.5, 1],
-                    "anchoredPosition": [0, -1010],
-                    "sizeDelta": [720, 260],
-                },
-                "components": [
-                    {
-                        "type": "Image",
-                        "sprite": "UI/Main/LogoSpriteEN",
-                        "preserveAspect": True,
-                        "raycastTarget": False,
-                    },
-                ],
-            },
+            logo(-1010),
             {
                 "name": "Tagline",
                 "rect": {
