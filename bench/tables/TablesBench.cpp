@@ -60,7 +60,8 @@ const fs::path& LargeRoot() {
         fs::path dir = fs::temp_directory_path() / ("velmora-bench-tables-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "CSV");
-        for (const char* name : TableController::TableNames) {
+        for (const auto& [name, columns] : TableController::Tables) {
+            (void)columns;
             std::ofstream(dir / "CSV" / (std::string(name) + ".csv"), std::ios::binary) << MakeTable(name, kRows);
         }
         std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("velmora-bench-tables-" + std::to_string(::getpid()))); });
@@ -109,16 +110,15 @@ void BM_CreateTable(benchmark::State& state, const char* name) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * asset.text.size()));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRows);
 }
-void BM_CreateTable_Localization(benchmark::State& s) { BM_CreateTable<ContentData>(s, "Localization"); }
-void BM_CreateTable_Account(benchmark::State& s) { BM_CreateTable<AccountTableData>(s, "Account"); }
-void BM_CreateTable_Post(benchmark::State& s) { BM_CreateTable<PostTableData>(s, "Post"); }
-void BM_CreateTable_PostContent(benchmark::State& s) { BM_CreateTable<PostContextTableData>(s, "PostContent"); }
-void BM_CreateTable_TodoList(benchmark::State& s) { BM_CreateTable<TodoListTableData>(s, "TodoList"); }
-BENCHMARK(BM_CreateTable_Localization)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateTable_Account)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateTable_Post)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateTable_PostContent)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateTable_TodoList)->Unit(benchmark::kMillisecond);
+// Every table of the list, one benchmark each.
+const bool kCreateTableBenchmarks = [] {
+#define VELMORA_BENCH_TABLE(Name, Row, Member, Columns)                                                       \
+    benchmark::RegisterBenchmark("BM_CreateTable_" #Name, [](benchmark::State& s) { BM_CreateTable<Row>(s, #Name); }) \
+        ->Unit(benchmark::kMillisecond);
+    VELMORA_TABLES(VELMORA_BENCH_TABLE)
+#undef VELMORA_BENCH_TABLE
+    return true;
+}();
 
 // The cell scanner and the grid alone, on the widest table.
 void BM_SplitCsvGrid_PostContent(benchmark::State& state) {

@@ -1,24 +1,11 @@
-#!/usr/bin/env python3
-"""Writes the screen templates of the system screens (resources/UIComponent/<Name>.json): the
-settings, the save records and their line, the achievement list and its line, the debug console,
-the credits and the demo's closing panel.
-
-    content/templates/system.py
+"""The templates of the system screens: the settings, the save records and their line, the
+achievement list and its line, the debug console, the credits and the demo's closing panel.
 
 Rectangles are laid out from the parent's top-left corner (anchor and pivot at the top left, y
 going down as negative numbers). Every caption carries its text in both languages (LanguageText)
 and its font-size range per language (TMPTextAdjustment), so the longer English words and the
 denser Chinese ones both fit."""
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "social"))
-from compact_json import dumps  # noqa: E402
-from templates import image, node, tl  # noqa: E402  (the social app's building blocks)
-
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "UIComponent"))
+from social import image, node, tl  # the social app's building blocks
 
 INK = "#1f2430"
 SOFT = "#5b6372"
@@ -347,13 +334,3 @@ TEMPLATES = {
     "DemoEndPopup": demo_end,
 }
 
-
-def main():
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-            f.write(dumps(make()) + "\n")
-        print(f"{name}: written")
-
-
-if __name__ == "__main__":
-    main()

@@ -37,7 +37,8 @@ Content ReadContent(const fs::path& resources, const fs::path& content) {
     c.resources = resources;
     c.content = content;
     for (const fs::path& file : FindWeekSources(content)) c.stories.push_back(ReadInkSource(file));
-    for (const char* name : game::TableController::TableNames) {
+    for (const auto& table : game::TableController::Tables) {
+        const char* name = table.name;
         std::ifstream in(c.CsvFile(name), std::ios::binary);
         std::string line;
         auto& lines = c.rowLines[name];

@@ -329,7 +329,7 @@ void CheckStories(const Content& c, Diagnostics& out) {
                 }
                 bool watched = false;
                 if (c.tables) {
-                    for (const auto& [id, row] : c.tables->_InkVariableTable) watched = watched || (row.VariableName == name && row.VariableType == "bool");
+                    for (const auto& [id, row] : c.tables->_InkVariableTable) watched = watched || (row.VariableName == name && row.VariableType == game::InkVariableType::Bool);
                 }
                 if (c.tables && !watched) {
                     out.Error(p.file, p.line, p.column, "file-tag",

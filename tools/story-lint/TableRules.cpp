@@ -197,7 +197,7 @@ void CheckTriggers(const Content& c, Diagnostics& out) {
         }
         std::int32_t dayEndRow = 0;
         for (const auto& [id, row] : t._InkVariableTable) {
-            if (row.VariableName == "DayEnd" && row.VariableValue == std::to_string(s.week)) dayEndRow = id;
+            if (row.VariableName == "DayEnd" && row.VariableValue == s.week) dayEndRow = id;
         }
         if (!dayEndRow) {
             out.Error(c.CsvFile("InkVariable"), 0, 0, "day-end-rule", fmt::format("no InkVariable row DayEnd = {}", s.week));
@@ -209,7 +209,7 @@ void CheckTriggers(const Content& c, Diagnostics& out) {
     }
     for (const auto& [id, row] : t._InkVariableTable) {
         if (row.VariableName == "AppWeek" && !hasRule(TriggerType::INKCALLBACK, id, kDatingWeek)) {
-            check.Error("InkVariable", id, "app-week", fmt::format("AppWeek = {} (row {}) has no rule to {}", row.VariableValue, id, kDatingWeek));
+            check.Error("InkVariable", id, "app-week", fmt::format("AppWeek = {} (row {}) has no rule to {}", row.VariableValue.value_or(0), id, kDatingWeek));
         }
     }
 
@@ -240,19 +240,19 @@ void CheckTables(const Content& c, Diagnostics& out) {
             check.Error("InkVariable", id, "ink-variable", "Week belongs to each week's story; it is never an InkVariable row");
             continue;
         }
-        if (row.VariableType != "int" && row.VariableType != "bool") {
-            check.Error("InkVariable", id, "ink-variable", fmt::format("type \"{}\" is neither int nor bool; the game ignores the row", row.VariableType));
+        if (row.VariableType == game::InkVariableType::Other) {
+            check.Error("InkVariable", id, "ink-variable", "the type is neither int nor bool; the game ignores the row");
             continue;
         }
         const VarDecl* v = DeclaredAnywhere(c, row.VariableName);
         if (!v) {
             check.Error("InkVariable", id, "ink-variable", fmt::format("no story declares {}", row.VariableName));
-        } else if ((row.VariableType == "bool") != (v->type == VarDecl::Type::Bool)) {
+        } else if ((row.VariableType == game::InkVariableType::Bool) != (v->type == VarDecl::Type::Bool)) {
             check.Error("InkVariable", id, "ink-variable",
-                        fmt::format("{} is {} here, but {}:{} declares it = {}", row.VariableName, row.VariableType,
+                        fmt::format("{} is {} here, but {}:{} declares it = {}", row.VariableName, row.VariableType == game::InkVariableType::Bool ? "bool" : "int",
                                     ShownPath(v->place.file), v->place.line, v->value));
         }
-        if (row.VariableType == "int" && !game::ReadInt32(row.VariableValue)) {
+        if (row.VariableType == game::InkVariableType::Int && !row.VariableValue) {
             check.Error("InkVariable", id, "ink-variable", fmt::format("int row {} has no value to fire on", row.VariableName));
         }
     }
@@ -299,7 +299,7 @@ void CheckTables(const Content& c, Diagnostics& out) {
     std::vector<const StorySource*> afterApp;
     for (const auto& [id, row] : t._InkVariableTable) {
         if (row.VariableName != "AppWeek") continue;
-        if (const auto week = game::ReadInt32(row.VariableValue)) {
+        if (const auto week = row.VariableValue) {
             if (const StorySource* s = c.Story(*week + 1)) afterApp.push_back(s);
         }
     }
@@ -326,7 +326,7 @@ void CheckTables(const Content& c, Diagnostics& out) {
     for (const auto& [rid, rule] : t._TriggerTable) {
         if (rule.TriggerType != TriggerType::INKCALLBACK || rule.TargetID < kEndingFirst || rule.TargetID > kEndingLast) continue;
         const auto* var = t._InkVariableTable.Find(rule.TriggerID);
-        const auto week = var && var->VariableName == "DayEnd" ? game::ReadInt32(var->VariableValue) : std::nullopt;
+        const auto week = var && var->VariableName == "DayEnd" ? var->VariableValue : std::nullopt;
         const StorySource* last = week ? c.Story(*week) : nullptr;
         if (!last) continue;
         for (const char* name : {"EndingScene_Mirror", "EndingScene_Pack", "EndingScene_Trip"}) {

@@ -12,8 +12,9 @@
 // system back button) is the back key.
 #include "engine/ui/PointerEvents.h"
 
-#include <SDL.h>
+#include "engine/ui/SdlTypes.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -87,7 +88,7 @@ private:
     std::map<int, PointerState> pointers_;
     std::vector<Canvas*> canvases_;
     std::unordered_set<const Object*> live_;
-    std::map<SDL_FingerID, int> fingers_;
+    std::map<std::int64_t, int> fingers_;  // SDL finger id -> pointer id
     Vec2 mouse_;
     bool backKeyDown_ = false;
     std::string typing_, typed_;

@@ -14,7 +14,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
-#include <SDL.h>
+#include "engine/ui/SdlTypes.h"
 
 #include <optional>
 #include <string>

@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << game::OptionsHelp();
+        std::cout << game::OptionsHelp() << "\nsteps of a play script (--script):\n" << engine::ui::PlayScriptRunner::CommandsHelp();
         return 0;
     }
     try {

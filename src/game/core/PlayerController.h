@@ -112,7 +112,7 @@ private:
 
     TriggerDispatchGuard dispatching_;
     std::vector<EventConnection> variableHandlers_, waitingHandlers_, achievementHandlers_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    base::Connection languageSource_;  // the tables ask this controller for the player's language
 };
 
 }  // namespace game

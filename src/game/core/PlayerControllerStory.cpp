@@ -32,14 +32,11 @@ std::string PlayerController::StoryPath(std::int32_t week) { return fmt::format(
 void PlayerController::Awake() {
     // The tables show texts in the player's language.
     if (auto* tables = TableController::Instance()) {
-        std::weak_ptr<bool> alive = alive_;
-        tables->SetLanguageSource([this, alive] {
-            return (!alive.expired() && gameData) ? gameData->Language : kEnglish;
-        });
+        languageSource_ = tables->SetLanguageSource([this] { return gameData ? gameData->Language : kEnglish; });
     }
 }
 
-void PlayerController::OnDestroy() { alive_.reset(); }
+void PlayerController::OnDestroy() { languageSource_.Disconnect(); }
 
 void PlayerController::Update(float) {
     if (isMessageDataDirty) {
@@ -69,25 +66,21 @@ void PlayerController::InitMessageSystem(bool isNew) {
     else LoadMessage();
     InkManager* ink = InkManager::Instance();
     if (!ink) return;
-    variableHandlers_.push_back(ink->GlobalVariableChangedEvent.Add(
+    variableHandlers_.push_back(ink->GlobalVariableChangedEvent.Connect(
         [this](InkManager& sender, const GlobalVarChangedEventArgs& args) { OnGlobalVariableChange(sender, args); }));
-    waitingHandlers_.push_back(ink->WaitingCompleteCallbackEvent.Add(
+    waitingHandlers_.push_back(ink->WaitingCompleteCallbackEvent.Connect(
         [this](InkManager& sender, const WaitingCompleteEventArgs& args) { OnWaitingComplete(sender, args); }));
-    achievementHandlers_.push_back(ink->AchievementChangedCallbackEvent.Add(
+    achievementHandlers_.push_back(ink->AchievementChangedCallbackEvent.Connect(
         [this](InkManager& sender, const AchievementEventArgs& args) { OnAchievementComplete(sender, args); }));
 }
 
 void PlayerController::ResetInkCallback() {
     InkManager* ink = InkManager::Instance();
-    auto detach = [](std::vector<EventConnection>& handlers, auto& event) {
-        if (handlers.empty()) return;
-        event.Remove(handlers.back());
-        handlers.pop_back();
-    };
     if (!ink) return;
-    detach(variableHandlers_, ink->GlobalVariableChangedEvent);
-    detach(waitingHandlers_, ink->WaitingCompleteCallbackEvent);
-    detach(achievementHandlers_, ink->AchievementChangedCallbackEvent);
+    // the last set of handlers goes; its connections disconnect themselves
+    for (auto* handlers : {&variableHandlers_, &waitingHandlers_, &achievementHandlers_}) {
+        if (!handlers->empty()) handlers->pop_back();
+    }
 }
 
 std::size_t PlayerController::AttachedHandlerCount() const {

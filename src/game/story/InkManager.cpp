@@ -1,5 +1,6 @@
 #include "game/story/InkManager.h"
 
+#include "base/Trim.h"
 #include "engine/log/Log.h"
 #include "game/story/StoryTags.h"
 #include "game/story/WatchedVariables.h"
@@ -167,7 +168,7 @@ void InkManager::SelectFlow(const std::string& flowName) {
 }
 
 std::string InkManager::ContinueIn(const std::string& flowName) {
-    std::string text(TrimWhiteSpace(story->Continue()));
+    std::string text(base::Trim(story->Continue()));
     // Observers called inside the continue step may have run other flows (divert flows, a released
     // waiting line filed into its room); the line just continued is read in its own flow.
     SelectFlow(flowName);
@@ -401,17 +402,17 @@ void InkManager::RegisterConditionCompleteObserver(const std::string& name) {
 }
 
 void InkManager::OnIntVariable(const std::string& name, std::int32_t value) {
-    GlobalVariableChangedEvent.Raise(
+    GlobalVariableChangedEvent.Invoke(
         *this, GlobalVarChangedEventArgs(TriggerType::INKCALLBACK, IntVariableTriggerID(Tables(), name, value), name,
                                          value, std::nullopt));
 }
 
 void InkManager::OnBoolVariable(const std::string& name, bool value) {
     if (StartsWith(name, "Achievement_") && value) {
-        AchievementChangedCallbackEvent.Raise(*this, AchievementEventArgs(name));
+        AchievementChangedCallbackEvent.Invoke(*this, AchievementEventArgs(name));
         return;
     }
-    GlobalVariableChangedEvent.Raise(*this, GlobalVarChangedEventArgs(TriggerType::INKCALLBACK,
+    GlobalVariableChangedEvent.Invoke(*this, GlobalVarChangedEventArgs(TriggerType::INKCALLBACK,
                                                                       BoolVariableTriggerID(Tables(), name), name,
                                                                       std::nullopt, value));
 }
@@ -459,7 +460,7 @@ void InkManager::OnConditionVariable(const std::string& name, bool value) {
             live->released = true;
             MessageNodePtr node = live->node;
             node->NodeStatus = NodeStatus::Normal;
-            WaitingCompleteCallbackEvent.Raise(*this, WaitingCompleteEventArgs(node));
+            WaitingCompleteCallbackEvent.Invoke(*this, WaitingCompleteEventArgs(node));
         }
     }
     std::erase_if(waitCompleteNodeDict, [](const WaitingLine& w) { return w.released; });

@@ -34,7 +34,7 @@ TEST_F(ImageLoaderTest, EnglishVariantThenCommonPictureThenDefault) {
         EXPECT_EQ(Path(ImageLoader::LoadPostImage(c.name, c.language)), c.post) << c.name << " " << c.language;
         EXPECT_EQ(Path(ImageLoader::LoadMessageImage(c.name, c.language)), c.message) << c.name << " " << c.language;
     }
-    run.tables().SetLanguageSource([] { return 41; });
+    const auto chinese = run.tables().SetLanguageSource([] { return 41; });
     EXPECT_EQ(Path(ImageLoader::LoadPostImage("Both")), "Post/Both") << "the player's language";
 }
 

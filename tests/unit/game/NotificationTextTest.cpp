@@ -9,15 +9,7 @@ using game::test::TestEngine;
 
 namespace {
 
-struct NotificationTextTest : ::testing::Test {
-    TestEngine run{test::GoodTables()};
-    TableController& tables = run.tables();
-    std::int32_t language = 10;
-    void SetUp() override {
-        tables.SetLanguageSource([this] { return language; });
-        ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
-    }
-};
+using NotificationTextTest = test::GoodTablesTest;
 
 TEST_F(NotificationTextTest, EachKind) {
     struct Case {

@@ -42,11 +42,7 @@ bool IsUtf8(const std::string& s) {
 }
 
 TEST(ShippedTables, KeepTheirColumnLayoutsInUtf8WithCrLf) {
-    const std::map<std::string, std::size_t> columns = {
-        {"Localization", 3}, {"InkVariable", 4}, {"Account", 9},   {"Post", 4},          {"PostContent", 22},
-        {"Trigger", 5},      {"TodoList", 26},   {"TodoListRef", 4}, {"DatingApp", 5},   {"DatingAppRef", 3},
-        {"DatingProfileRef", 2}, {"Ending", 4},  {"Achievement", 4}, {"Emoji", 4}};
-    for (const char* name : TableController::TableNames) {
+    for (const auto& [name, columnCount] : TableController::Tables) {
         SCOPED_TRACE(name);
         const std::string text = ReadFile(ShippedCsv() / (std::string(name) + ".csv"));
         ASSERT_FALSE(text.empty());
@@ -58,7 +54,7 @@ TEST(ShippedTables, KeepTheirColumnLayoutsInUtf8WithCrLf) {
             std::size_t end = text.find("\r\n", start);
             std::string row = text.substr(start, end - start);
             EXPECT_EQ(row.find('\n'), std::string::npos) << "a lone LF in line " << line;
-            EXPECT_EQ(CSVReaderBase::SplitCsvLine(row).size(), columns.at(name)) << "line " << line << ": " << row;
+            EXPECT_EQ(CSVReaderBase::SplitCsvLine(row).size(), columnCount) << "line " << line << ": " << row;
             start = end + 2;
             ++line;
         }
@@ -69,7 +65,7 @@ TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
     TestEngine run(VELMORA_RESOURCES);
     TableController& tables = run.tables();
     std::int32_t language = 10;
-    tables.SetLanguageSource([&] { return language; });
+    const auto languageSource = tables.SetLanguageSource([&] { return language; });
     ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
 
     ASSERT_TRUE(tables._AccountTable.Contains(GlobalDefine::PlayerAccountID));

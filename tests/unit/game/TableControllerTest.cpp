@@ -15,15 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TableControllerTest : ::testing::Test {
-    TestEngine run{test::GoodTables()};
-    TableController& tables = run.tables();
-    std::int32_t language = 10;
-    void SetUp() override {
-        tables.SetLanguageSource([this] { return language; });
-        ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
-    }
-};
+using TableControllerTest = test::GoodTablesTest;
 
 TEST_F(TableControllerTest, LoadsEveryTable) {
     EXPECT_TRUE(tables.loadError().empty());

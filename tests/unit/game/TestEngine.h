@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "game/tables/TableController.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -52,5 +54,17 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& text
 
 // The small, well-formed table set under tests/fixtures/tables/good.
 inline std::filesystem::path GoodTables() { return std::filesystem::path(VELMORA_FIXTURES) / "tables" / "good"; }
+
+// The good table set loaded, in the language the test sets in `language` (English at first).
+struct GoodTablesTest : ::testing::Test {
+    TestEngine run{GoodTables()};
+    TableController& tables = run.tables();
+    std::int32_t language = 10;
+    base::Connection languageSource;
+    void SetUp() override {
+        languageSource = tables.SetLanguageSource([this] { return language; });
+        ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
+    }
+};
 
 }  // namespace game::test

@@ -12,7 +12,7 @@
 #include "game/framework/widgets/UITextPopUp.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/social/NewsfeedPostVoteOption.h"
-#include "game/screens/social/SlidePanel.h"
+#include "game/screens/common/SlidePanel.h"
 #include "game/screens/social/UINewsfeed.h"
 #include "game/screens/social/UINewsfeed_Post.h"
 #include "game/screens/social/UINewsfeed_Post_Comment.h"

@@ -12,10 +12,10 @@ struct InkManagerTest : StoryTest {
     std::vector<std::string> achievements;
     std::vector<MessageNodePtr> released;
     void Listen() {
-        ink().GlobalVariableChangedEvent.Add([this](InkManager&, const auto& a) { variables.push_back(a); });
-        ink().AchievementChangedCallbackEvent.Add(
+        ink().GlobalVariableChangedEvent.AddListener([this](InkManager&, const auto& a) { variables.push_back(a); });
+        ink().AchievementChangedCallbackEvent.AddListener(
             [this](InkManager&, const auto& a) { achievements.push_back(a.AchievementName()); });
-        ink().WaitingCompleteCallbackEvent.Add([this](InkManager&, const auto& a) { released.push_back(a.Message()); });
+        ink().WaitingCompleteCallbackEvent.AddListener([this](InkManager&, const auto& a) { released.push_back(a.Message()); });
     }
 };
 

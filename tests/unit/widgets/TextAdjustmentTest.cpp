@@ -61,7 +61,7 @@ TEST_F(TextAdjustmentTest, ALabelWithoutAutoSizingGetsItsTextInThePlayersLanguag
     PlayerController* player = PlayerController::Instance();
     player->gameData = std::make_unique<GameData>();
     player->gameData->Init(41);
-    TableController::Instance()->SetLanguageSource([player] { return player->gameData->Language; });
+    const auto source = TableController::Instance()->SetLanguageSource([player] { return player->gameData->Language; });
     label.fontSizeMin = 20;
     label.fontSizeMax = 60;
     auto& t = Adjust({Row(TMPLanguageOptionType::Chinese, 30, 40)}, 10007);

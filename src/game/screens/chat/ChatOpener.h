@@ -1,5 +1,5 @@
 #pragma once
-// Opens a chat room's conversation from the social screens (a message notification).
+// Opens a chat room's conversation from elsewhere (a message notification, say).
 #include <memory>
 
 namespace game {

@@ -3,7 +3,7 @@
 // right: the 20-frame slide in and out, the horizontal drag that follows the finger (never left
 // of the rest position), the decision at the end of a drag (a flick or a drag past two fifths of
 // the screen closes; anything less rolls back), and the roll back at 1000 units a second.
-// The single-post view and the profile popup each own one.
+// The single-post view, the profile popup and the conversation (for its swipe) each own one.
 #include "engine/core/Routine.h"
 #include "engine/core/RectTransform.h"
 

@@ -1,21 +1,11 @@
-#!/usr/bin/env python3
 """Writes the screen templates of the social app (resources/UIComponent/<Name>.json): the newsfeed
 and its post card, comment line and poll bars, the reply popup, the single-post view, the two
 profiles, the player's post pages, the notification list and the push banner, the image viewer.
 
-    content/social/templates.py
+Written by content/templates/build.py.
 
 Every rectangle of a card is laid out from its top-left corner (anchor and pivot at the top left,
 y going down as negative numbers); the screens move the parts vertically as the texts need."""
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "templates"))
-from compact_json import dumps  # noqa: E402
-
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "UIComponent"))
-
 INK = "#1f2430"
 SOFT = "#5b6372"
 MUTED = "#8a93a3"
@@ -438,14 +428,3 @@ TEMPLATES = {
     "ImagePopup": image_popup,
 }
 
-
-def main():
-    for name, make in TEMPLATES.items():
-        path = os.path.join(OUT, name + ".json")
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(dumps(make()) + "\n")
-        print("wrote", os.path.relpath(path))
-
-
-if __name__ == "__main__":
-    main()

@@ -1,4 +1,4 @@
-#include "game/screens/social/SlidePanel.h"
+#include "game/screens/common/SlidePanel.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
