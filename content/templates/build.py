@@ -19,8 +19,6 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 STAND_INS = [
     ("Newsfeed", "StackedNormal", "Newsfeed", "動態"),
     ("PlayerPost", "StackedNormal", "New post", "發文"),
-    # Stacked, so that the popup the newsfeed button opens first goes under the feed it opens next.
-    ("NextDayPopup", "StackedNormal", "The next day", "下一天"),
     ("NotificationList", "StackedNormal", "Notifications", "通知"),
     ("PushNotification", "Standalone", "Notifications", "通知"),
     ("Setting", "StackedNormal", "Settings", "設定"),
