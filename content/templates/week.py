@@ -103,7 +103,8 @@ def cover():
 # ---- the weekly planning
 
 def chip():
-    return {"name": "NextDayTransitionOption", "rect": tl(0, 0, 240, 88),
+    # Centred pivot: a dragged chip sits under the finger, a placed one in the middle of its slot.
+    return {"name": "NextDayTransitionOption", "rect": dict(tl(0, 0, 240, 88), pivot=[0.5, 0.5]),
             "components": [{"type": "NextDayTransitionOption"}, image(color="#00000000"),
                            {"type": "LayoutElement"},
                            {"type": "HorizontalLayout", "padding": [38, 38, 0, 0], "childControlWidth": True, "childControlHeight": True,
@@ -111,9 +112,7 @@ def chip():
                            {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}],
             "children": [
                 node("Background", stretch(), [image(color="#e7a156", radius=44, raycast=False),
-                                               {"type": "LayoutElement", "ignoreLayout": True}], [
-                    node("Shine", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -6],
-                                   "sizeDelta": [-36, 30]}, [image(color="#ffffff33", radius=15, raycast=False)])]),
+                                               {"type": "LayoutElement", "ignoreLayout": True}]),
                 node("Text", tl(0, 0, 160, 88), label("", size=34, bold=True, color=INK, align="MiddleCenter", wrap=False)),
             ]}
 
@@ -137,7 +136,8 @@ def review():
 def slots():
     out = []
     for i in range(6):
-        out.append(node(f"Slot{i}", tl(40, -100 - i * 108, 880, 94),
+        # Centred pivot: a chip dropped in the slot stands in its middle.
+        out.append(node(f"Slot{i}", dict(tl(480, -147 - i * 108, 880, 94), pivot=[0.5, 0.5]),
                         [{"type": "NextDayTransitionSlot"}, image("UI/Week/Slot", border=[40, 40, 40, 40], sliced=True)], [
                             node("Number", tl(26, 0, 60, 94), label(str(i + 1), size=34, bold=True, color="#c9bfd0",
                                                                       align="MiddleCenter", wrap=False))]))
