@@ -181,8 +181,7 @@ def about_me():
         tiles.append(node(f"Option{i}", tl(90, -i * 172, 900, 150),
                           [{"type": "MatchTransitionOption", "InkRefID": 16100001 + i, "ProfileGrid": "UI/Week/ProfileGrid",
                             "ProfileGridSelect": "UI/Week/ProfileGridSelect"}, image(color="#00000000")] + button(), [
-                              node("Background", stretch(), [image("UI/Week/ProfileGrid", border=[48, 48, 48, 48], sliced=True,
-                                                                   raycast=False)]),
+                              node("Background", stretch(), [image("UI/Week/ProfileGrid", raycast=False)]),
                               node("Content", tl(48, 0, 720, 150), label("", size=36, bold=True, color="#7a99c1", align="MiddleLeft",
                                                                          spacing=1.05)),
                               node("Close", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-28, 0],

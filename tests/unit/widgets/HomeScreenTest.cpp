@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/framework/widgets/UITextPopUp.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/widgets/AudioManager.h"
 #include "game/save/SaveSystem.h"
@@ -140,6 +142,32 @@ TEST_F(HomeScreenTest, TheNextDayButtonOpensTheWeeksScreenByStoryDay) {
     EXPECT_FALSE(popup->IsShow());
     EXPECT_EQ(screens->Requests().size(), shown) << "nothing else is opened";
     EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed}));
+}
+
+// The first story week not shipped yet, or 0 when every week is there.
+std::int32_t FirstMissingWeek(engine::Engine& engine) {
+    for (std::int32_t week = 2; week < UINextDayPopup::kLastDay; ++week)
+        if (!engine.resources().Exists(PlayerController::StoryPath(week), {".json"})) return week;
+    return 0;
+}
+
+TEST_F(HomeScreenTest, AMissingStoryForTheNextWeekIsReportedAndTheDayStaysOpen) {
+    const std::int32_t missing = FirstMissingWeek(engine);
+    if (missing == 0) GTEST_SKIP() << "every story week is shipped";
+    player->gameData->NextDay = true;
+    player->gameData->StroyDay = missing - 1;
+    player->gameData->TodoList = {1};
+    for (auto& post : player->gameData->PostList) post->IsRead = true;
+    home->NewsfeedButton->onClick.Invoke();
+    screens->GetController<UINextDayPopup>(UITAG::NextDayPopup)->OnClickNextDay();
+    EXPECT_FALSE(screens->GetController(UITAG::NextDayTransition)->IsShow()) << "no week screen opens";
+    EXPECT_EQ(screens->CheckCurrentUI()->uiTag, UITAG::TextPopup);
+    const auto* box = screens->GetController<UITextPopUp>(UITAG::TextPopup);
+    EXPECT_NE(box->gameObject().Find("Panel/Text")->GetComponent<engine::ui::Label>()->text().find(PlayerController::StoryPath(missing)),
+              std::string::npos) << "the message names the file";
+    EXPECT_TRUE(player->gameData->NextDay);
+    EXPECT_EQ(player->gameData->StroyDay, missing - 1);
+    EXPECT_EQ(player->gameData->TodoList, std::vector<std::int32_t>{1}) << "nothing is lost";
 }
 
 }  // namespace

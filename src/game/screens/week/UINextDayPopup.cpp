@@ -1,9 +1,16 @@
 #include "game/screens/week/UINextDayPopup.h"
 
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "game/core/CompositeFormat.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/ScreenParts.h"
+#include "game/framework/widgets/UITextPopUp.h"
+#include "game/tables/TableController.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -40,8 +47,24 @@ void UINextDayPopup::OnClickNextDay() {
     Close();
     const PlayerController* player = PlayerController::Instance();
     if (!player || !player->gameData) return;
-    const UITAG next = NextScreenFor(player->gameData->StroyDay, player->gameData->isDatingApp);
-    if (next != UITAG::None) controller().ShowUI(next);
+    const std::int32_t day = player->gameData->StroyDay;
+    const UITAG next = NextScreenFor(day, player->gameData->isDatingApp);
+    if (next == UITAG::None) return;
+    if (next != UITAG::Ending && !NextStoryExists(day + 1)) return;
+    controller().ShowUI(next);
+}
+
+bool UINextDayPopup::NextStoryExists(std::int32_t week) {
+    // Every way on from here starts the next week's story; without it the week would open empty.
+    const std::string path = PlayerController::StoryPath(week);
+    if (engine().resources().Exists(path, {".json"})) return true;
+    engine::Log::Error(fmt::format("Story not found : {}; week {} cannot start, so the day stays open", path, week));
+    if (auto* box = controller().GetController<UITextPopUp>(UITAG::TextPopup)) {
+        const TableController* tables = TableController::Instance();
+        const std::string text = tables ? tables->GetLocaliztionText(kMissingStoryText) : std::string();
+        box->Show(FormatText(kMissingStoryText, text, {path}), nullptr, nullptr, true, true, true);
+    }
+    return false;
 }
 
 void UINextDayPopup::OnClickLater() { Close(); }

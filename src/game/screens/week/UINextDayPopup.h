@@ -9,6 +9,9 @@
 // it up, as a popup over the feed, so the feed stays open beneath it and the first request (or any
 // request while the day goes on) leaves it hidden.
 //
+// A missing story for the next week stops the move with a message naming the file, so the player
+// never lands in an empty week and loses nothing.
+//
 // Parts: Card/Buttons/Next, Card/Buttons/Later.
 #include "game/framework/UIControllerBasic.h"
 
@@ -21,6 +24,7 @@ class ScreenParts;
 class UINextDayPopup : public UIControllerBasic {
 public:
     static constexpr std::int32_t kLastDay = 20;  // from this day on there is nothing to move on to
+    static constexpr std::int32_t kMissingStoryText = 10070;  // "... the next week's story is missing ({0}) ..."
 
     // The screen the next-day button opens on story day `day`; None: it only closes the popup.
     static UITAG NextScreenFor(std::int32_t day, bool isDatingApp);
@@ -33,6 +37,11 @@ public:
     void OnClickLater();
 
     void Bind(const ScreenParts& parts);
+
+private:
+    // Whether week `week`'s story is there; when it is not, says so in the log and in a message
+    // box naming the file, and the player stays in the day that is over.
+    bool NextStoryExists(std::int32_t week);
 };
 
 }  // namespace game
