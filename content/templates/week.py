@@ -59,6 +59,10 @@ def pop_in(target, duration=0.32):
         track(target, "alpha", [key(0, 0), key(duration * 0.6, 1, "OutQuad")])]}
 
 
+def effect(clip):
+    return {"type": "AudioSource", "clip": clip, "kind": "Effect"}
+
+
 # ---- the next-day popup
 
 def next_day_popup():
@@ -91,7 +95,7 @@ def cover():
     ]}
     return {"name": "UITransition", "rect": stretch(),
             "components": [{"type": "UITransition", "uiType": "Standalone", "isCache": True},
-                           image("UI/Week/Cover"), {"type": "CanvasGroup", "alpha": 0},
+                           image("UI/Week/Cover"), {"type": "CanvasGroup", "alpha": 0}, effect("Audio/PageTurn"),
                            {"type": "Animator", "timelines": {"Play": fade}, "triggers": {"Play": "Play"}}],
             "children": [
                 node("Page", centre(0, 60, 420, 480), [image("UI/Week/CoverPage", raycast=False)], [
@@ -227,6 +231,7 @@ def swiping():
                                                    align="MiddleCenter", wrap=False)),
         node("Deck", centre(0, 10, 820, 1160), [image(color="#ffffff80", radius=56, raycast=False)]),
         node("Cards", stretch(), [], cards),
+        node("Swipe", tl(0, 0, 10, 10), [effect("Audio/CardSwipe")]),
         node("Buttons", bottom(0, 70, 560, 200), [], [
             node("Pass", tl(0, 0, 200, 200), [image("UI/Week/ButtonPass")] + button()),
             node("Like", tl(360, 0, 200, 200), [image("UI/Week/ButtonLike")] + button()),
@@ -235,8 +240,8 @@ def swiping():
 
 
 def match_panel():
-    return node("MatchPanel", stretch(), [image(color="#3a1435d8"),
-                                          {"type": "Animator", "timelines": {"Show": pop_in("Card", 0.4)}, "entry": "Show"}], [
+    return node("MatchPanel", stretch(), [image(color="#3a1435d8"), effect("Audio/MatchChime"),
+                                          {"type": "Animator", "timelines": {"Show": pop_in("Card", 0.4)}, "triggers": {"Show": "Show"}}], [
         node("Card", centre(0, 0, 860, 1040), [image(color="#ffffff", radius=56), {"type": "CanvasGroup"}], [
             node("Hearts", tl(130, -40, 600, 300), [image("UI/Week/MatchHearts", raycast=False)]),
             node("Photo", tl(270, -180, 320, 320), [image("AvatarIcon/Default", raycast=False)], [

@@ -1,8 +1,10 @@
 #include "game/screens/week/UIMatchTransition.h"
 
 #include "engine/analytics/Analytics.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,6 +15,7 @@
 #include "game/framework/widgets/ScreenParts.h"
 #include "game/screens/week/MatchTransitionComponent.h"
 #include "game/screens/week/MatchTransitionOption.h"
+#include "game/screens/week/WeekSound.h"
 #include "game/tables/TableController.h"
 
 #include <fmt/format.h>
@@ -37,6 +40,8 @@ void UIMatchTransition::Bind(const ScreenParts& parts) {
     CompleteButton = &parts.Object("Phase1/Complete");
     matchPhoto = &parts.Get<engine::ui::Image>("MatchPanel/Card/Photo");
     matchText = &parts.Get<engine::ui::Label>("MatchPanel/Card/Text");
+    swipeSound_ = parts.Find<engine::audio::AudioSource>("Phase2/Swipe");
+    matchSound_ = parts.Find<engine::audio::AudioSource>("MatchPanel");
     engine::Object& options = parts.Object("Phase1/Options");
     for (std::size_t i = 0; i < options.childCount(); ++i) {
         if (auto* option = options.child(i)->GetComponent<MatchTransitionOption>()) AboutMeOptions_.push_back(option);
@@ -108,6 +113,7 @@ void UIMatchTransition::OnSwapComponent(bool isLike, std::int32_t dateID) {
     const TableController* tables = TableController::Instance();
     const DatingAppTableData* row = tables ? tables->_DatingAppTable.Find(dateID) : nullptr;
     ++currentIndex_;
+    PlayWeekEffect(swipeSound_);
     if (isLike && row && row->IsMatch) {
         SwitchComponentDragable(false);
         if (auto avatar = ImageLoader::GetAvatarByID(row->AccountID)) matchPhoto->SetSprite(avatar->path);
@@ -115,6 +121,8 @@ void UIMatchTransition::OnSwapComponent(bool isLike, std::int32_t dateID) {
         auto panel = [](UIMatchTransition* self) -> engine::Routine {
             co_await engine::Wait{kMatchPanelAfter};
             self->MatchPanel->SetActive(true);
+            if (auto* pop = self->MatchPanel->GetComponent<engine::ui::Animator>()) pop->SetTrigger("Show");
+            PlayWeekEffect(self->matchSound_);
         };
         StartRoutine(panel(this));
         if (PlayerController* player = PlayerController::Instance()) player->InvokeTrigger(TriggerType::DATINGAPP, dateID);

@@ -10,7 +10,8 @@
 // Parts: Phase1 with Phase1/Options/Option0..n (MatchTransitionOption) and Phase1/Complete
 // (button); Phase2 with Phase2/Background, Phase2/Cards/Card0..4 (MatchTransitionComponent, in
 // swipe order), Phase2/Buttons/Like and Phase2/Buttons/Pass (buttons); MatchPanel with
-// MatchPanel/Card/Photo (image), MatchPanel/Card/Text (label), MatchPanel/Card/Confirm (button).
+// MatchPanel/Card/Photo (image), MatchPanel/Card/Text (label), MatchPanel/Card/Confirm (button);
+// sound sources Phase2/Swipe (a card decided) and MatchPanel (the chime).
 #include "game/framework/UIControllerBasic.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@
 
 namespace engine {
 class Object;
+}
+namespace engine::audio {
+class AudioSource;
 }
 namespace engine::ui {
 class Image;
@@ -70,6 +74,8 @@ private:
     engine::Object* CompleteButton = nullptr;
     engine::ui::Image* matchPhoto = nullptr;
     engine::ui::Label* matchText = nullptr;
+    engine::audio::AudioSource* swipeSound_ = nullptr;
+    engine::audio::AudioSource* matchSound_ = nullptr;
     std::vector<MatchTransitionOption*> AboutMeOptions_;
     std::vector<MatchTransitionComponent*> TransitionComponents_;
     int currentIndex_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/core/CompositeFormat.h"
 #include "game/core/PlayerController.h"
@@ -36,11 +37,13 @@ bool UINextDayPopup::IsOffered() {
 void UINextDayPopup::Bind(const ScreenParts& parts) {
     parts.Get<engine::ui::Button>("Card/Buttons/Next").onClick.AddListener([this] { OnClickNextDay(); });
     parts.Get<engine::ui::Button>("Card/Buttons/Later").onClick.AddListener([this] { OnClickLater(); });
+    animator_ = parts.Find<engine::ui::Animator>("");
 }
 
 void UINextDayPopup::Show() {
     if (!IsOffered()) return;
     UIControllerBasic::Show();
+    if (animator_) animator_->SetTrigger("Show");
 }
 
 void UINextDayPopup::OnClickNextDay() {

@@ -12,10 +12,14 @@
 // A missing story for the next week stops the move with a message naming the file, so the player
 // never lands in an empty week and loses nothing.
 //
-// Parts: Card/Buttons/Next, Card/Buttons/Later.
+// Parts: Card/Buttons/Next, Card/Buttons/Later; the animator on the root with the trigger "Show".
 #include "game/framework/UIControllerBasic.h"
 
 #include <cstdint>
+
+namespace engine::ui {
+class Animator;
+}
 
 namespace game {
 
@@ -39,6 +43,7 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    engine::ui::Animator* animator_ = nullptr;
     // Whether week `week`'s story is there; when it is not, says so in the log and in a message
     // box naming the file, and the player stays in the day that is over.
     bool NextStoryExists(std::int32_t week);
