@@ -113,6 +113,36 @@ TEST_F(PlanningTest, TheSixthDifferentChipBringsTheCompleteButtonWithOneBubblePe
     EXPECT_TRUE(planning->nextWeek().empty());
 }
 
+TEST_F(PlanningTest, AWeekWithTooFewOptionsIsCompletedWithAllOfThem) {
+    TableController& tables = *TableController::Instance();
+    TodoListTableData row = *tables._TodoListTable.Find(15000200);
+    row.RandomOption = {};
+    row.OptionQuantity = 3;
+    tables._TodoListTable.Set(15000200, row);
+    player->gameData->StroyDay = 1;
+    planning->Show();
+    Run(0.1f);
+    ASSERT_EQ(planning->ThisWeekOption().size(), 3u);
+    Drop(0, 0);
+    Drop(1, 1);
+    EXPECT_FALSE(planning->IsCompleteShown());
+    Drop(2, 2);
+    EXPECT_TRUE(planning->IsCompleteShown());
+    planning->OnClickComplete();
+    Run(1.2f);
+
+    // Nothing offered at all: the week can still be completed, with an empty to-do list.
+    row.FixOption = {};
+    tables._TodoListTable.Set(15000200, row);
+    player->gameData->TodoList.clear();
+    planning->Show();
+    Run(0.1f);
+    EXPECT_TRUE(planning->ThisWeekOption().empty());
+    EXPECT_TRUE(planning->IsCompleteShown());
+    planning->OnClickComplete();
+    EXPECT_TRUE(player->gameData->TodoList.empty());
+}
+
 TEST_F(PlanningTest, CompletingHandsOverToTheNewsfeedBehindTheCover) {
     OpenAfterWeek1();
     for (std::size_t i = 0; i < 6; ++i) Drop(i, i);

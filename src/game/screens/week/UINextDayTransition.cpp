@@ -121,6 +121,9 @@ void UINextDayTransition::SetupOptions() {
     if (!data || !tables) return;
     const std::int32_t week = data->StroyDay + 1;
     const std::vector<std::int32_t> options = tables->RandomTodoList(week);
+    // A week that offers fewer options than there are slots (a fault of its TodoList row) is
+    // completed with all of them, so the player is never stuck in the planning.
+    requiredDrops_ = std::min(kSlots, options.size());
     if (options.size() < kSlots) {
         engine::Log::Error(fmt::format("Week {} offers {} to-do options; the planning needs at least {}", week, options.size(), kSlots));
     }
@@ -136,6 +139,12 @@ void UINextDayTransition::SetupOptions() {
         chip->UpdateUI(options[i], tables->GetTodoOptionContent(week, options[i]), colorCandidate[static_cast<std::size_t>(colours[i])]);
     }
     StartRoutine(LayoutChips());
+    if (requiredDrops_ == 0) ShowComplete();
+}
+
+void UINextDayTransition::ShowComplete() {
+    DragInfo->SetActive(false);
+    CompleteButton->SetActive(true);
 }
 
 NextDayTransitionOption* UINextDayTransition::MakeChip() {
@@ -177,10 +186,7 @@ void UINextDayTransition::OnDropObject(std::int32_t triggerID) {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound(SoundEffect::MessageBubble);
         nextWeek_.push_back(triggerID);
     }
-    if (nextWeek_.size() >= kSlots) {
-        DragInfo->SetActive(false);
-        CompleteButton->SetActive(true);
-    }
+    if (nextWeek_.size() >= requiredDrops_) ShowComplete();
 }
 
 bool UINextDayTransition::IsCompleteShown() const { return CompleteButton && CompleteButton->activeSelf(); }

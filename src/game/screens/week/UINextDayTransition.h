@@ -67,6 +67,7 @@ private:
     void SetupOptions();
     NextDayTransitionOption* MakeChip();
     engine::Routine LayoutChips();
+    void ShowComplete();
 
     engine::ui::UiSystem* system_ = nullptr;
     std::string ThisWeekOptionPrefab = "NextDayTransitionOption";
@@ -83,6 +84,7 @@ private:
     std::vector<std::int32_t> lastWeek;
     std::vector<std::int32_t> nextWeek_;
     std::vector<NextDayTransitionOption*> ThisWeekOption_;
+    std::size_t requiredDrops_ = kSlots;  // different chips to place before completing
 };
 
 }  // namespace game
