@@ -29,8 +29,12 @@ private:
     int next_ = 0;
 };
 
-struct WeekFixture : widget_test::ScreenFixture {
+// A base of its own so the backend outlives the engine and the sound sources of its scene.
+struct CountingAudioHolder {
     CountingAudio audio;
+};
+
+struct WeekFixture : CountingAudioHolder, widget_test::ScreenFixture {
     engine::MemoryAnalyticsSink events;
     engine::ScopedAnalyticsSink scoped{events};
     game::PlayerController* player = nullptr;
