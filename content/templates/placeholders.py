@@ -2,11 +2,9 @@
 control, nothing more. When a screen is finished, its line leaves STAND_INS and its template is
 made by the generator of its app."""
 
-# tag, stacking kind, English title, Traditional Chinese title
-STAND_INS = [
-    # Stacked, so that the popup the newsfeed button opens first goes under the feed it opens next.
-    ("NextDayPopup", "StackedNormal", "The next day", "下一天"),
-]
+# tag, stacking kind, English title, Traditional Chinese title (none left today: every screen
+# with a tag has its own template)
+STAND_INS = []
 
 NOTE = {"10": "This part of the phone is still being built.", "41": "手機的這個部分還在準備中。"}
 

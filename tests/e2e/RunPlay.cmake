@@ -13,6 +13,8 @@
 #                                  be VALUE; an array or object is compared as JSON text without
 #                                  blanks; true and false are ON and OFF
 #   #@ expect-log TEXT             after the run, the game's log must hold TEXT
+#   #@ expect-analytics TEXT       after the run, the analytics events (analytics.jsonl, one JSON
+#                                  object a line) must hold TEXT, e.g. "event":"Week","params":{"Select":"2"}
 # The data folder and every relative FILE are under WORK; velmora runs in WORK.
 cmake_minimum_required(VERSION 3.25)
 
@@ -28,20 +30,20 @@ file(MAKE_DIRECTORY ${WORK}/data ${SHOTS})
 # Reads the "#@ key: value" lines of a script into <prefix>_<key> lists.
 function(read_directives script prefix)
   file(STRINGS ${script} lines REGEX "^#@")
-  foreach(key args after save expect-json expect-log)
+  foreach(key args after save expect-json expect-log expect-analytics)
     set(${prefix}_${key} "")
   endforeach()
   foreach(line IN LISTS lines)
     if(line MATCHES "^#@ *([a-z-]+):? +(.*)$")
       set(key ${CMAKE_MATCH_1})
       set(value ${CMAKE_MATCH_2})
-      if(NOT key MATCHES "^(args|after|save|expect-json|expect-log)$")
+      if(NOT key MATCHES "^(args|after|save|expect-json|expect-log|expect-analytics)$")
         message(FATAL_ERROR "${script}: unknown line \"${line}\"")
       endif()
       list(APPEND ${prefix}_${key} "${value}")
     endif()
   endforeach()
-  foreach(key args after save expect-json expect-log)
+  foreach(key args after save expect-json expect-log expect-analytics)
     set(${prefix}_${key} "${${prefix}_${key}}" PARENT_SCOPE)
   endforeach()
 endfunction()
@@ -123,6 +125,17 @@ function(play script depth)
     if(at EQUAL -1)
       message(FATAL_ERROR "${name}: the log does not hold \"${text}\"")
     endif()
+  endforeach()
+  foreach(text IN LISTS d_expect-analytics)
+    set(events "")
+    if(EXISTS ${WORK}/data/analytics.jsonl)
+      file(READ ${WORK}/data/analytics.jsonl events)
+    endif()
+    string(FIND "${events}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: the analytics events do not hold ${text}")
+    endif()
+    message(STATUS "  analytics: ${text}")
   endforeach()
 endfunction()
 

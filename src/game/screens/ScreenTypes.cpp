@@ -6,6 +6,7 @@
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/social/SocialScreens.h"
 #include "game/screens/system/SystemScreens.h"
+#include "game/screens/week/WeekScreens.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@ void RegisterScreenTypes(engine::ui::TemplateFactory& factory) {
     RegisterSystemScreens(factory);
     RegisterChatScreens(factory);
     RegisterSocialScreens(factory);
+    RegisterWeekScreens(factory);
 }
 
 namespace {

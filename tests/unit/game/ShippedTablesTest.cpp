@@ -71,7 +71,7 @@ TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
     ASSERT_TRUE(tables._AccountTable.Contains(GlobalDefine::PlayerAccountID));
     EXPECT_EQ(tables.GetAccountText(GlobalDefine::PlayerAccountID), "Pim");
     for (std::int32_t id : {10002, 10003, 10004, 10005, 10006, 10007, 10008, 10022, 10035, 10036, 10038, 10039, 10040,
-                            10041, 10042, 10043, 10051, 10052, 10060}) {
+                            10041, 10042, 10043, 10051, 10052, 10060, 10070}) {
         const ContentData* row = tables._LocalizationTable.Find(id);
         ASSERT_NE(row, nullptr) << id;
         EXPECT_FALSE(row->Text(10)->empty()) << id;
@@ -86,6 +86,10 @@ TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
     for (const auto& [id, week] : tables._TodoListTable) {
         for (const auto& [trigger, text] : week.FixOption) needed.push_back(text);
         for (const auto& [trigger, text] : week.RandomOption) needed.push_back(text);
+        // A chosen option reaches the next week's story through its TodoListRef variable.
+        for (const auto* options : {&week.FixOption, &week.RandomOption})
+            for (const auto& [trigger, text] : *options) EXPECT_TRUE(tables._TodoListRefTable.Contains(trigger)) << trigger;
+        EXPECT_GE(week.OptionQuantity, 6) << "row " << id << " must offer enough options for the six slots";
     }
     for (const auto& [id, c] : tables._PostContextTable) needed.push_back(c.PostContentTID);
     for (std::int32_t id : needed) {
