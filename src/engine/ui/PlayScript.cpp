@@ -125,6 +125,10 @@ PlayScript PlayScript::Parse(std::string_view text, std::string name) {
                 need(1, "shot NAME");
                 s.kind = K::Shot;
                 s.path = head[1];
+            } else if (cmd == "open") {
+                need(1, "open NAME");
+                s.kind = K::Open;
+                s.path = head[1];
             } else if (cmd == "dump") {
                 need(1, "dump FILE");
                 s.kind = K::Dump;
@@ -311,6 +315,11 @@ bool PlayScriptRunner::RunStep(const PlayStep& s) {
             pendingShot_ = shotsDir_.empty() ? name : shotsDir_ / name;
             phase_ = Phase::Shot;
             return false;
+        }
+        case K::Open: {
+            std::optional<std::string> err = hooks_.open ? hooks_.open(s.path) : std::optional<std::string>("this run opens no screens");
+            if (err) Fail(s, *err);
+            return !err;
         }
         case K::Dump: {
             std::optional<std::string> err;

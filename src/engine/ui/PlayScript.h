@@ -4,6 +4,7 @@
 //   key escape | shot NAME | dump FILE | expect-active PATH | expect-inactive PATH
 //   expect-text PATH TEXT | expect PATH active|inactive | quit
 //   hold PATH SECONDS (press, then go on after SECONDS with the pointer still down) | release
+//   open NAME (asks the game to open its screen NAME, as its own buttons would)
 // Blank lines and lines starting with '#' are skipped. PATH is a path of object names from the
 // canvas root separated by "/"; "Name[2]" is the third child called Name; a path with spaces is
 // written in double quotes. X and Y are canvas units from the canvas's top-left corner.
@@ -35,7 +36,7 @@ public:
 };
 
 struct PlayStep {
-    enum class Kind { Wait, Frames, TapPath, TapPoint, Press, Drag, Key, Shot, Dump, ExpectActive, ExpectInactive, ExpectText, Quit, Hold, Release };
+    enum class Kind { Wait, Frames, TapPath, TapPoint, Press, Drag, Key, Shot, Dump, ExpectActive, ExpectInactive, ExpectText, Quit, Hold, Release, Open };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source;             // the line as written
@@ -65,6 +66,9 @@ public:
         std::function<std::optional<std::string>(const std::filesystem::path&)> shot;
         // Writes the game's data as JSON; until the game installs one, "{}" is written.
         std::function<std::optional<std::string>(const std::filesystem::path&)> dump;
+        // Opens the game's screen of that name; returns an error text or nothing. Without one, the
+        // step fails.
+        std::function<std::optional<std::string>(const std::string&)> open;
     };
     PlayScriptRunner(PlayScript script, UiSystem& ui, Scene& scene, const Time& time, Hooks hooks, std::filesystem::path shotsDir);
 

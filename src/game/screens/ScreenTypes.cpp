@@ -5,6 +5,7 @@
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/social/SocialScreens.h"
 #include "game/screens/system/SystemScreens.h"
+#include "game/screens/week/SceneScreens.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterScreenTypes(engine::ui::TemplateFactory& factory) {
     RegisterSystemScreens(factory);
     RegisterChatScreens(factory);
     RegisterSocialScreens(factory);
+    RegisterSceneScreens(factory);
 }
 
 UIController::ScreenLoader TemplateScreenLoader(engine::ui::TemplateFactory& factory) {
