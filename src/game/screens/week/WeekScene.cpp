@@ -1,6 +1,8 @@
 #include "game/screens/week/WeekScene.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 
@@ -15,7 +17,7 @@ void WeekScene::Show() {
 void WeekScene::PlayUIAnimation(bool isShow) {
     if (isShow || closing_) return;
     closing_ = true;
-    controller().ShowUI(UITAG::UITransition);
+    ShowCover();
     StartRoutine(HideLater());
 }
 
@@ -23,6 +25,15 @@ engine::Routine WeekScene::HideLater() {
     co_await engine::Wait{kHideDelay};
     UIControllerBasic::PlayUIAnimation(false);
     AfterHidden();
+}
+
+void WeekScene::ShowCover() {
+    // A game without the cover's template closes its scenes uncovered rather than with the
+    // registry's empty stand-in, which would take the screens beneath off the stack.
+    engine::Engine* engine = engine::Engine::Current();
+    const std::string path = UIController::UIComponentPath + std::string(UITagName(UITAG::UITransition));
+    if (!engine || !engine->resources().LoadText(path, {".json"})) return;
+    if (UIController* ui = UIController::Instance()) ui->ShowUI(UITAG::UITransition);
 }
 
 void WeekScene::HandOverWeek() {

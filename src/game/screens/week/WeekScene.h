@@ -24,6 +24,8 @@ protected:
     // is over.
     static void HandOverWeek();
     static void ShowNewsfeed();
+    // Shows the cover (screen tag UITransition) over the closing scene.
+    static void ShowCover();
 
 private:
     engine::Routine HideLater();
