@@ -78,6 +78,11 @@ def caption(name, text_id, y, active=True, size=46, h=190):
                 [node("Text", {"stretch": True, "sizeDelta": [-80, -24]}, text(text_id, size=size))], active=active)
 
 
+def sound(name, clip):
+    """An object whose activation plays `clip` on the effect source; timelines switch it on."""
+    return node(name, tl(0, 0, 1, 1), [{"type": "SceneSound", "clip": "Audio/" + clip}], active=False)
+
+
 def tap_area():
     return node("TapArea", stretch(), [image(color=CLEAR, raycast=True), {"type": "Button"}])
 
@@ -141,14 +146,14 @@ def vending_part():
     for i, dx in enumerate([8, -8, 6, -6, 3, 0]):
         shake.append(key(0.08 * (i + 1), [machine_x + dx, machine_y]))
     paid = {"tracks": [
-        show_at("SlotGlow", 0), fade("SlotGlow", 0, 0.5, 0, 1, "OutQuad"),
+        show_at("CoinSound", 0), show_at("SlotGlow", 0), fade("SlotGlow", 0, 0.5, 0, 1, "OutQuad"),
         show_at("Buy", 0.35), pop("Buy", 0.35, 1.25, 0.4),
         *swap("HintCoin", "HintBuy", 0.35),
         track("Machine/Display", "color", [key(0, "#6cff9cff"), key(0.1, "#ffffff00"), key(0.2, "#6cff9cff"),
                                             key(0.3, "#ffffff00"), key(0.4, "#6cff9cff")]),
     ]}
     pressbuy = {"tracks": [
-        pop("Buy", 0, 0.85, 0.25), show_at("Buy", 0.3, False),
+        pop("Buy", 0, 0.85, 0.25), show_at("Buy", 0.3, False), show_at("DropSound", 0),
         track("Machine", "anchoredPosition", shake),
         show_at("Drink", 0.6), track("Drink", "anchoredPosition", [key(0, [500, -1150]), key(0.6, [500, -1150]),
                                                                     key(1.0, [500, -1306], "InQuad"), key(1.12, [500, -1290], "OutQuad"),
@@ -187,6 +192,8 @@ def vending_part():
         caption("HintBought", 10304, -1660, active=False),
         node("Money", centred(240, -1480, 160, 160), [image("Coin")]),
         node("Dim", stretch(), [image(color="#000000"), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}]),
+        sound("CoinSound", "CoinDrop"),
+        sound("DropSound", "CanDrop"),
     ])
 
 
@@ -274,7 +281,8 @@ def hospital():
         track("Drop", "alpha", [key(0, 0), key(0.6, 1), key(1.3, 1), key(1.4, 0)])]}}}
     beat = {"type": "Animator", "entry": "Beat", "timelines": {"Beat": {"loop": True, "tracks": [
         track("Screen/Line", "anchoredPosition", [key(0, [320, -30]), key(1.6, [-320, -30])]),
-        track("Pulse", "alpha", [key(0, 1), key(0.8, 0.2), key(1.6, 1)])]}}}
+        track("Pulse", "alpha", [key(0, 1), key(0.8, 0.2), key(1.6, 1)]),
+        track("Beep", "active", [key(0, False), key(0.05, True)])]}}}
     glow = {"type": "Animator", "entry": "Glow", "timelines": {"Glow": {"loop": True, "tracks": [
         track("", "alpha", [key(0, 0.55), key(1.6, 1, "InOutQuad"), key(3.2, 0.55, "InOutQuad")])]}}}
     captions = [node(f"Line{i}", tl(60, -1680, 960, 190), [image(color="#05081299", radius=36), {"type": "CanvasGroup", "alpha": 0}],
@@ -291,6 +299,7 @@ def hospital():
                     node("Line", tl(320, -30, 320, 120), [image("Heartbeat")]),
                 ]),
                 node("Pulse", tl(30, -204, 20, 20), [image(color="#6cff9c", radius=10)]),
+                sound("Beep", "MonitorBeep"),
             ]),
             node("Phone", tl(360, -880, 300, 300), [image("PhoneGlow"), {"type": "CanvasGroup", "alpha": 0.55}, glow]),
         ]),
@@ -375,8 +384,10 @@ def ending():
     companions = [node(name, tl(x, -670, 260, 460), [image(name)], active=False) for name, x in COMPANIONS]
     companions.append(node("Family", tl(440, -680, 560, 460), [image("Family")], active=False))
     photo_rect = centred(540, -575, 1080, 1150)
-    lines = [node(f"Line{i}", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "sizeDelta": [920, 120]},
-                  [{"type": "Label", "fontSize": 46, "color": "#ffffff00", "alignment": "LowerCenter", "text": "", "lineSpacing": 1.2}])
+    # A new line starts just below the box (hidden by its mask) and scrolls up into it, pushing the
+    # earlier ones up by its own height.
+    lines = [node(f"Line{i}", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 1], "sizeDelta": [920, 120]},
+                  [{"type": "Label", "fontSize": 42, "color": "#ffffff00", "alignment": "UpperCenter", "text": "", "lineSpacing": 1.2}])
              for i in range(3)]
     next_label = {"type": "Animator", "timelines": {"Play": {"tracks": [
         track("", "alpha", [key(0, 0), key(2.0, 0), key(2.6, 1, "OutQuad")])]}}, "triggers": {"Play": "Play"}}
@@ -396,11 +407,11 @@ def ending():
         node("TextPanel", tl(0, -1150, 1080, 770), [image(color=NIGHT), {"type": "CanvasGroup", "alpha": 1}], [
             node("Edge", tl(0, 40, 1080, 80), [image(color="#0b0f1a80")]),
         ]),
-        node("Texts", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 0], "anchoredPosition": [540, -1760], "sizeDelta": [960, 560]},
+        node("Texts", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 0], "anchoredPosition": [540, -1800], "sizeDelta": [960, 620]},
              [image(color=CLEAR), {"type": "RectMask"}], lines),
-        node("TextArrow", centred(540, -1830, 70, 70), [looping_hint("Icon", dy=-10, period=1.2)],
+        node("TextArrow", centred(540, -1872, 60, 60), [looping_hint("Icon", dy=-10, period=1.2)],
              [node("Icon", stretch(), [image("NextArrow", color="#ffffffb0")])]),
-        node("NextLabel", tl(0, -1800, 1080, 70), [{"type": "CanvasGroup", "alpha": 1}, next_label],
+        node("NextLabel", tl(0, -1842, 1080, 60), [{"type": "CanvasGroup", "alpha": 1}, next_label],
              [node("Text", stretch(), text(10321, size=34, color="#aab4c8"))], active=False),
         node("BlackImage", stretch(), [image(color="#000000", material="Fade", floats={"_Level": 1, "_Edges": 1})]),
         tap_area(),

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/framework/widgets/ScreenMaker.h"
 #include "game/screens/week/LiquidMaterialControl.h"
+#include "game/screens/week/SceneSound.h"
 #include "game/screens/week/SceneText.h"
 #include "game/screens/week/TransitionDropArea.h"
 #include "game/screens/week/UIEndingTransition.h"
@@ -24,6 +25,9 @@ void RegisterSceneScreens(engine::ui::TemplateFactory& factory) {
     factory.Register("TransitionMoneyEntry", [](Object& o, PropertyReader&, TemplateBuild&) { o.AddComponent<TransitionMoneyEntry>(); });
     factory.Register("SceneText", [](Object& o, PropertyReader& p, TemplateBuild&) {
         o.AddComponent<SceneText>().id = p.Int("id", 0);
+    });
+    factory.Register("SceneSound", [](Object& o, PropertyReader& p, TemplateBuild&) {
+        o.AddComponent<SceneSound>().clip = p.String("clip", "");
     });
     factory.Register("LiquidMaterialControl", [](Object& o, PropertyReader&, TemplateBuild&) { o.AddComponent<LiquidMaterialControl>(); });
 }

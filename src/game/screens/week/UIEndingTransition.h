@@ -31,7 +31,7 @@ public:
     static constexpr int kScrollSteps = 30;
     static constexpr float kScrollStepTime = 0.03f;
     static constexpr float kFadeStep = 0.04f;
-    static constexpr float kLineSpacing = 36.0f;  // canvas units above each line
+    static constexpr float kLineSpacing = 30.0f;  // canvas units above each line
     static constexpr int kSceneCount = 3;
     // The scene rows the story names when it names none (the story's own defaults).
     static constexpr std::array<std::int32_t, kSceneCount> kDefaultScenes{104, 203, 306};
