@@ -132,6 +132,7 @@ const std::vector<PlayCommand>& PlayScriptRunner::Commands() {
         {"key", "key escape", "the back key, for one frame", 1, ParseKey, &R::Key},
         {"shot", "shot NAME", "writes this frame as DIR/NAME.png", 1, PathOnly, &R::Shot},
         {"dump", "dump FILE", "writes the game's data as JSON", 1, PathOnly, &R::Dump},
+        {"open", "open NAME", "opens the game's screen NAME (a screen tag) as its own buttons would", 1, PathOnly, &R::Open},
         {"expect-active", "expect-active PATH", "fails unless the object is active in the hierarchy", 1, ParseExpectActive, &R::ExpectState},
         {"expect-inactive", "expect-inactive PATH", "fails unless the object exists and is inactive", 1, ParseExpectInactive, &R::ExpectState},
         {"expect", "expect PATH active|inactive", "the same", 2, ParseExpectState, &R::ExpectState},
@@ -426,6 +427,12 @@ bool PlayScriptRunner::Hold(const PlayStep& s) {
 bool PlayScriptRunner::Release(const PlayStep&) {
     ui_.events().PointerUp(0, to_);
     return true;
+}
+
+bool PlayScriptRunner::Open(const PlayStep& s) {
+    const std::optional<std::string> err = hooks_.open ? hooks_.open(s.path) : std::optional<std::string>("this run opens no screens");
+    if (err) Fail(s, *err);
+    return !err;
 }
 
 bool PlayScriptRunner::Type(const PlayStep& s) {

@@ -83,6 +83,9 @@ public:
         std::function<std::optional<std::string>(const std::filesystem::path&)> shot;
         // Writes the game's data as JSON; until the game installs one, "{}" is written.
         std::function<std::optional<std::string>(const std::filesystem::path&)> dump;
+        // Opens the game's screen of that name; returns an error text or nothing. Without one, the
+        // step fails.
+        std::function<std::optional<std::string>(const std::string&)> open;
     };
     PlayScriptRunner(PlayScript script, UiSystem& ui, Scene& scene, const Time& time, Hooks hooks, std::filesystem::path shotsDir);
 
@@ -114,6 +117,7 @@ private:
     bool Hold(const PlayStep& step);
     bool Release(const PlayStep& step);
     bool Type(const PlayStep& step);
+    bool Open(const PlayStep& step);
     void PressAt(Vec2 pixel);
     void Fail(const PlayStep& step, const std::string& what);
     Canvas* MainCanvas() const;

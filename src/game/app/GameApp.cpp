@@ -105,4 +105,14 @@ std::optional<std::string> GameApp::Dump(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+std::optional<std::string> GameApp::Open(const std::string& tagName) {
+    const std::optional<UITAG> tag = UITagFromName(tagName);
+    if (!tag || *tag == UITAG::None) return "no screen is called \"" + tagName + "\"";
+    UIController* screens = UIController::Instance();
+    if (!screens) return std::string("the game has no screens yet");
+    if (!screens->GetController(*tag)) return "the screen " + tagName + " cannot be made (see the log)";
+    screens->ShowUI(*tag);
+    return std::nullopt;
+}
+
 }  // namespace game

@@ -37,6 +37,9 @@ public:
     static std::optional<std::string> Dump(const std::filesystem::path& file);
     // The same text.
     static std::string DumpText();
+    // The play script's open: shows the screen of a tag name ("Ending") through the screen registry,
+    // as the game's own buttons do. Returns an error text, or nothing.
+    static std::optional<std::string> Open(const std::string& tagName);
 
 private:
     engine::Engine& engine_;

@@ -103,6 +103,7 @@ int Run(const game::Options& options) {
             return "cannot write " + file.string() + ": " + error;
         };
         hooks.dump = game::GameApp::Dump;
+        hooks.open = game::GameApp::Open;
         runner = std::make_unique<engine::ui::PlayScriptRunner>(engine::ui::PlayScript::Load(options.script), ui, engine.scene(),
                                                                 engine.time(), std::move(hooks), options.shotsDir);
     }

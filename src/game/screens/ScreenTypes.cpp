@@ -6,6 +6,7 @@
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/social/SocialScreens.h"
 #include "game/screens/system/SystemScreens.h"
+#include "game/screens/week/SceneScreens.h"
 #include "game/screens/week/WeekScreens.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ void RegisterScreenTypes(engine::ui::TemplateFactory& factory) {
     RegisterChatScreens(factory);
     RegisterSocialScreens(factory);
     RegisterWeekScreens(factory);
+    RegisterSceneScreens(factory);
 }
 
 namespace {
