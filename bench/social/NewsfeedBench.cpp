@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/AudioManager.h"
@@ -30,16 +31,12 @@ constexpr int kScrollFrames = 300;
 
 struct Feed {
     Feed() {
-        // each run of the benchmark makes the scene again, with its managers
-        game::UIController::ResetStatus();
-        game::PlayerController::ResetStatus();
-        game::TableController::ResetStatus();
-        game::AudioManager::ResetStatus();
+        // each run of the benchmark makes a game session again, with its managers
         surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        engine = std::make_unique<engine::Engine>(engine::EngineConfig{
-            .resourceRoot = VELMORA_RESOURCES, .dataDir = std::filesystem::temp_directory_path() / "velmora-social-bench"});
+        session = std::make_unique<game::GameSession>(game::GameSessionConfig{.resourceRoot = VELMORA_RESOURCES});
+        engine = &session->engine();
         ui = std::make_unique<engine::ui::UiSystem>(engine->resources(), engine::ui::UiConfig{.renderer = renderer});
         ui->SetScreenSize(540, 960);
         game::RegisterScreenTypes(ui->templates());
@@ -60,8 +57,8 @@ struct Feed {
             render += Clock::now() - t0;
         });
 
-        game::TableController::Instance()->InitCSV();
-        auto* player = game::PlayerController::Instance();
+        session->LoadTables();
+        auto* player = &session->player();
         player->gameData = std::make_unique<game::GameData>();
         player->gameData->Init(10);
         const int feedPosts[] = {3010100, 3010200, 3010300, 3010400, 3010500, 3020100, 3020200, 3020300, 3020400};
@@ -77,14 +74,15 @@ struct Feed {
     }
     ~Feed() {
         ui.reset();
-        engine.reset();
+        session.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
 
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<game::GameSession> session;
+    engine::Engine* engine = nullptr;
     std::unique_ptr<engine::ui::UiSystem> ui;
     game::UINewsfeed* feed = nullptr;
     Clock::duration layout{}, render{}, build{};

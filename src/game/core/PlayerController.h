@@ -33,6 +33,7 @@ public:
     bool isPostDataDirty = false;     // posts changed; read by the newsfeed
     bool isMessageDataDirty = false;  // chat rooms changed; the story state is stored next frame
     bool isAutoSave = false;          // an autosave is due next frame
+    bool isSaveRequested = false;     // the progress is written under "Save" at the frame's save point
 
     // ---- triggers and the newsfeed
     void InvokeTrigger(TriggerType TriggerType, std::int32_t triggerID);
@@ -70,6 +71,13 @@ public:
     void SetAutoSaveFlag() { isAutoSave = true; }
     // Record 0 becomes record 1; the progress as it stands becomes record 0.
     void AutoSave();
+    // Asks for the progress to be written under "Save" at the end of this frame.
+    void RequestSave() { isSaveRequested = true; }
+    // The frame's one save point, run once every update of the frame is done (the session hooks it
+    // to the end of the frame): the story state is stored when a chat room changed, then "Save"
+    // is written when asked for, then a due autosave runs. Rooms, story state, posts and flags are
+    // therefore always saved together.
+    void SavePoint();
 
     // ---- settings and unread questions
     bool GetMusic() const { return gameData->Music; }
@@ -92,7 +100,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update(float dt) override;
     void OnDestroy() override;
 
 private:

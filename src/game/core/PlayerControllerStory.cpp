@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/PlayerController.h"
 #include "game/save/SaveRecords.h"
+#include "game/save/SaveSystem.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
 
@@ -41,10 +42,14 @@ void PlayerController::Awake() {
 
 void PlayerController::OnDestroy() { alive_.reset(); }
 
-void PlayerController::Update(float) {
+void PlayerController::SavePoint() {
     if (isMessageDataDirty) {
         isMessageDataDirty = false;
         if (auto* ink = InkManager::Instance(); ink && gameData) gameData->StorySaveData = ink->SaveStory();
+    }
+    if (isSaveRequested) {
+        isSaveRequested = false;
+        if (gameData) SaveSystem::SaveGame(*gameData);
     }
     if (isAutoSave) {
         isAutoSave = false;

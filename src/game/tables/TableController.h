@@ -3,6 +3,7 @@
 // start and restart; afterwards they are only read. A missing or malformed table stops the
 // loading: InitCSV reports the error (table, line, column, text) and the game shows it instead
 // of starting.
+#include "engine/platform/Random.h"
 #include "game/core/Singleton.h"
 #include "game/tables/AccountTableData.h"
 #include "game/tables/AchievementTableData.h"
@@ -26,9 +27,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
-class Random;
-}
 
 namespace game {
 
@@ -101,10 +99,13 @@ public:
 private:
     // The "Emoji" table as the emoji -> picture name map; throws TableError.
     static std::unordered_map<std::string, std::string> ReadEmojiDictionary();
+    // The random numbers of the engine the controller runs in.
+    engine::Random& SceneRandom() const;
 
     std::string loadError_;
     std::uint64_t generation_ = 0;
     std::function<std::int32_t()> languageSource_;
+    mutable engine::Random fallbackRandom_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSession.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
@@ -21,14 +22,6 @@
 namespace game::test {
 namespace {
 
-void ResetManagers() {
-    TableController::ResetStatus();
-    InkManager::ResetStatus();
-    PlayerController::ResetStatus();
-    GameController::ResetStatus();
-    UIController::ResetStatus();
-}
-
 struct Play {
     std::set<std::int32_t> texts, pictures, rooms;
     bool hidden = false, imageChoice = false, period = false, sticker = false;
@@ -36,20 +29,7 @@ struct Play {
 
 class ShippedStory : public ::testing::Test {
 protected:
-    ShippedStory() {
-        engine::Log::SetConsole(false);
-        ResetManagers();
-        dataDir_ = std::filesystem::temp_directory_path() / ("velmora-chat-story-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir_);
-        engine_ = std::make_unique<engine::Engine>(
-            engine::EngineConfig{.resourceRoot = VELMORA_RESOURCES, .dataDir = dataDir_, .headless = true});
-    }
-    ~ShippedStory() override {
-        engine_.reset();
-        ResetManagers();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
+    ShippedStory() { engine::Log::SetConsole(false); }
     PlayerController& player() { return *PlayerController::Instance(); }
     GameData& data() { return *player().gameData; }
 
@@ -93,10 +73,9 @@ protected:
         }
     }
 
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Engine> engine_;
     engine::MemoryAnalyticsSink analytics;
     engine::ScopedAnalyticsSink analyticsScope{analytics};
+    std::unique_ptr<GameSession> session_;
 };
 
 TEST_F(ShippedStory, WeeksOneAndTwoPlayToTheirEndUnderEverySeed) {
@@ -104,13 +83,9 @@ TEST_F(ShippedStory, WeeksOneAndTwoPlayToTheirEndUnderEverySeed) {
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::LogCapture log;
-        engine_.reset();
-        ResetManagers();
-        engine_ = std::make_unique<engine::Engine>(
-            engine::EngineConfig{.resourceRoot = VELMORA_RESOURCES, .dataDir = dataDir_, .seed = seed, .headless = true});
-        std::filesystem::remove_all(dataDir_ / "prefs.sqlite");
-        auto& game = engine_->scene().CreateObject("Game").AddComponent<GameController>();
-        engine_->RunFrame();
+        session_.reset();
+        session_ = std::make_unique<GameSession>(GameSessionConfig{.resourceRoot = VELMORA_RESOURCES, .seed = seed});
+        session_->StartNow();
         ASSERT_TRUE(player().gameData);
         std::mt19937 random(seed);
         AnswerAll(random, all);
@@ -128,7 +103,6 @@ TEST_F(ShippedStory, WeeksOneAndTwoPlayToTheirEndUnderEverySeed) {
         AnswerAll(random, all);
         Collect(all);
         EXPECT_TRUE(data().NextDay) << "week 2 ends its day";
-        (void)game;
         for (const auto& e : log.Entries()) {
             if (e.level == engine::LogLevel::Error && e.text.rfind("Screen template", 0) != 0) ADD_FAILURE() << e.text;
             if (e.level == engine::LogLevel::Warning && e.text.find("InkManager") != std::string::npos) ADD_FAILURE() << e.text;

@@ -1,16 +1,17 @@
-#include "TestEngine.h"
+#include "TablesSession.h"
 
 #include "game/core/GlobalDefine.h"
 
 #include <gtest/gtest.h>
 
 using namespace game;
-using game::test::TestEngine;
+using game::GameSession;
+using game::test::TablesSession;
 
 namespace {
 
 struct NotificationTextTest : ::testing::Test {
-    TestEngine run{test::GoodTables()};
+    GameSession run{TablesSession(test::GoodTables())};
     TableController& tables = run.tables();
     std::int32_t language = 10;
     void SetUp() override {
