@@ -57,7 +57,12 @@ public:
     void ResetInkCallback();
     void InitNewMessage();
     void LoadMessage();
+    // Files a node that arrives outside its room's own flow. A room that waits on the player's
+    // choice keeps it in its WaitingNodes until the choice is made.
     void HandleNewMessage(const MessageNodePtr& newMessage);
+    // Files the room's waiting lines in order, while the room does not wait on a choice (or
+    // regardless, `evenBehindChoice`, at the end of a week).
+    void FileWaitingNodes(MessageData& room, bool evenBehindChoice = false);
     void MakeNewMessageTop(const std::shared_ptr<MessageData>& target);
     void OnWaitingComplete(InkManager& sender, const WaitingCompleteEventArgs& args);
     void OnGlobalVariableChange(InkManager& sender, const GlobalVarChangedEventArgs& args);
@@ -109,6 +114,7 @@ private:
     // Loads the week's story into the story manager; false (logged) when it is missing.
     bool LoadStoryText(const std::string& path, std::string& text) const;
     void FileFirstNode(const MessageNodePtr& node);
+    void FileIntoRoom(const std::shared_ptr<MessageData>& room, const MessageNodePtr& node);
 
     TriggerDispatchGuard dispatching_;
     std::vector<EventConnection> variableHandlers_, waitingHandlers_, achievementHandlers_;

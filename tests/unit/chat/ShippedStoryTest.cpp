@@ -128,3 +128,45 @@ TEST_F(ShippedStory, WeeksOneAndTwoPlayToTheirEndUnderEverySeed) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// Every line a room files carries the text of its own flow, even when the line's continue step
+// releases a waiting line of another room (week 1: the wallet mailed back to Pim releases Rell's
+// line in the middle of Dask's last line). Played under several seeds, always mailing the wallet.
+TEST_F(ShippedStory, ALineReleasingAnotherRoomsLineKeepsItsOwnText) {
+    constexpr std::int32_t kDask = 2001005, kMailIt = 50106102;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        session_.reset();
+        session_ = std::make_unique<GameSession>(GameSessionConfig{.resourceRoot = VELMORA_RESOURCES, .seed = seed});
+        session_->StartNow();
+        std::mt19937 random(seed);
+        bool mailed = false;
+        for (int guard = 0; guard < 200; ++guard) {
+            std::shared_ptr<MessageData> room;
+            for (const auto& r : data().MessageList) {
+                if (!r->GetOptions().empty()) room = r;
+            }
+            if (!room) break;
+            const auto options = room->GetOptions();
+            MessageNodePtr pick = options[random() % options.size()];
+            for (const auto& o : options) {
+                if (o->TID == kMailIt) pick = o;
+            }
+            room->SelectOption(pick);
+            if (pick->TID != kMailIt) continue;
+            mailed = true;
+            ASSERT_EQ(room->ChatRoomID, kDask);
+            const MessageNode& last = *room->CurrentNode;
+            EXPECT_EQ(last.NodeID, 40106007);
+            EXPECT_EQ(last.TID, 50106007);
+            EXPECT_EQ(last.Text.value_or(""), "The coupon is intact.");
+        }
+        EXPECT_TRUE(mailed);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
