@@ -4,10 +4,12 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSession.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
+#include "game/save/SaveSystem.h"
 #include "game/framework/UIController.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
@@ -165,6 +167,85 @@ TEST_F(ShippedStory, ALineReleasingAnotherRoomsLineKeepsItsOwnText) {
             EXPECT_EQ(last.Text.value_or(""), "The coupon is intact.");
         }
         EXPECT_TRUE(mailed);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A player who answers one chat a frame, as a tap in that frame would, by a rule that depends only
+// on the progress (so a loaded game answers as the original did), and asks for "Save" every frame
+// as the home screen does.
+struct Answer {
+    std::int32_t room = 0, option = 0;
+    std::vector<std::int32_t> lines;  // the room's entries that the answer added
+    bool operator==(const Answer&) const = default;
+};
+
+class ScriptedPlayer : public engine::Component {
+public:
+    std::vector<Answer> answers;
+    bool done = false;
+
+protected:
+    void Update(float) override {
+        PlayerController* player = PlayerController::Instance();
+        player->RequestSave();
+        for (const auto& room : player->gameData->MessageList) {
+            const auto options = room->GetOptions();
+            if (options.empty()) continue;
+            const MessageNodePtr pick = options[room->HistoryMessage.size() % options.size()];
+            const std::size_t before = room->HistoryMessage.size();
+            room->SelectOption(pick);
+            Answer a{room->ChatRoomID, pick->TID, {}};
+            for (std::size_t i = before; i < room->HistoryMessage.size(); ++i) a.lines.push_back(room->HistoryMessage[i].MessageContent);
+            answers.push_back(std::move(a));
+            return;
+        }
+        done = true;
+    }
+};
+
+// Plays on until no room offers a choice; the "Save" text after each frame goes to `saves`.
+std::vector<Answer> PlayOn(GameSession& session, std::vector<std::string>* saves) {
+    auto& script = session.engine().scene().CreateObject("Script").AddComponent<ScriptedPlayer>();
+    for (int frame = 0; frame < 400 && !script.done; ++frame) {
+        session.RunFrame();
+        if (saves) saves->push_back(session.engine().prefs().GetString(SaveSystem::SaveName));
+    }
+    EXPECT_TRUE(script.done) << "the week never stops offering choices";
+    return script.answers;
+}
+
+TEST_F(ShippedStory, AProgressSavedAtAnyFrameOfAWeekLoadsAndPlaysOnWithTheSameNextLines) {
+    std::vector<std::string> saves;
+    std::vector<Answer> original;
+    {
+        GameSession session({.resourceRoot = VELMORA_RESOURCES, .seed = 5});
+        session.StartNow().SwitchGameState(GameState::Gameplay);  // the loading screen's confirmation
+        original = PlayOn(session, &saves);
+    }
+    ASSERT_GT(original.size(), 5u);
+    for (std::size_t frame = 0; frame < original.size(); ++frame) {
+        SCOPED_TRACE("saved after frame " + std::to_string(frame + 1));
+        ASSERT_FALSE(saves[frame].empty());
+        GameSession session({.resourceRoot = VELMORA_RESOURCES, .seed = 5});
+        session.engine().prefs().SetString(SaveSystem::SaveName, saves[frame]);
+        engine::LogCapture log;
+        ASSERT_EQ(session.StartNow().gameState(), GameState::Gameplay);
+        const std::vector<Answer> resumed = PlayOn(session, nullptr);
+        // Frame k answered answer k (one a frame): the next answer after loading is answer k + 1.
+        if (frame + 1 < original.size()) {
+            ASSERT_FALSE(resumed.empty());
+            EXPECT_EQ(resumed.front(), original[frame + 1]) << "the same next lines";
+        }
+        EXPECT_EQ(log.Count("Something Wrong with SelectChoice"), 0u);
+        for (const auto& e : log.Entries()) {
+            if (e.level == engine::LogLevel::Error && e.text.rfind("Screen template", 0) != 0) ADD_FAILURE() << e.text;
+        }
     }
 }
 
