@@ -3,6 +3,7 @@
 #include "game/core/GameController.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
+#include "game/framework/UIControllerBasic.h"
 #include "game/story/InkManager.h"
 
 #include <algorithm>
@@ -87,6 +88,16 @@ GameController& GameSession::StartNow() {
     GameController& controller = Start();
     engine_->RunFrame();
     return controller;
+}
+
+void GameSession::UseStandInScreens() {
+    UIController* screens = UIController::Instance();
+    if (!screens) return;
+    screens->SetScreenLoader([](const std::string& path, engine::Object& parent) -> engine::Object* {
+        engine::Object& screen = parent.AddChild(path.substr(path.find_last_of('/') + 1));
+        screen.AddComponent<UIControllerBasic>();
+        return &screen;
+    });
 }
 
 void GameSession::RunFrames(int n) {

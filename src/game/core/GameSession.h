@@ -61,6 +61,9 @@ public:
     // Start() and the first frame: the game then stands in Loading (a new game, on the loading
     // screen) or Gameplay (a saved game), or in Init when the tables did not load.
     GameController& StartNow();
+    // A game without the screens' layer: every screen the game opens is a bare stand-in that
+    // shows nothing (autoplay, tests of the core).
+    void UseStandInScreens();
     // The game controller, or null before Start().
     GameController* controller() { return controller_; }
 
