@@ -36,7 +36,8 @@ constexpr std::int32_t kDatingProfileFirst = 16100001, kDatingProfileLast = 1610
 constexpr int kFramesPerAction = 1;
 // A week that offers nothing to do and does not end within this many actions is stuck.
 constexpr int kActionsPerWeek = 2000;
-const char* const kReactions[] = {"BlueHeart", "BubbleTea", "CherryBlossom"};
+// The reactions of the post card's emoji panel.
+const char* const kReactions[] = {"EM02", "EM06", "EM10", "EM14", "EM18", "EM20"};
 
 class Player {
 public:
