@@ -28,14 +28,14 @@ struct Snapshot {
 
 Snapshot NewGame(std::uint32_t seed) {
     GameSession session(Fixtures(seed));
+    session.UseStandInScreens();
     engine::LogCapture log;
     session.StartNow();
     const PlayerController& player = session.player();
     Snapshot s{session.controller()->gameState(), player.gameData->StroyDay, player.gameData->MessageList.size(),
                player.AttachedHandlerCount(), {session.engine().random().Range(0, 1 << 30)}};
     for (const auto& e : log.Entries()) {
-        // (the core alone has no screen templates)
-        if (e.level != engine::LogLevel::Info && e.text.rfind("Screen template", 0) != 0) ADD_FAILURE() << e.text;
+        if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
     }
     return s;
 }
