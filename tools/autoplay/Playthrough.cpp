@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -314,6 +315,28 @@ void Player::Run() {
     Collect();
 }
 
+// A fresh folder under `root` (or the memory-backed one, or the temporary folder), removed with it.
+class DataFolder {
+public:
+    explicit DataFolder(std::filesystem::path root) {
+        std::error_code ec;
+        if (root.empty()) root = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (root / "velmora-autoplay-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder under " + root.string());
+        path_ = pattern;
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace
 
 PlayResult Play(const PlayConfig& config) {
@@ -322,7 +345,9 @@ PlayResult Play(const PlayConfig& config) {
     result.language = config.language;
     engine::LogCapture log;
     try {
-        GameSession session({.resourceRoot = config.resourceRoot, .seed = config.seed, .language = config.language});
+        const DataFolder data(config.dataRoot);
+        GameSession session(
+            {.resourceRoot = config.resourceRoot, .dataDir = data.path(), .seed = config.seed, .language = config.language});
         session.UseStandInScreens();
         Player(session, config, result).Run();
     } catch (const std::exception& e) {

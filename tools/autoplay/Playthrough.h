@@ -15,11 +15,14 @@
 namespace autoplay {
 
 struct PlayConfig {
-    std::filesystem::path resourceRoot;
+    std::filesystem::path resourceRoot{};
     std::uint32_t seed = 1;
     std::int32_t language = 10;  // 10 English, 41 Traditional Chinese
     std::int32_t firstWeek = 1;  // > 1: the game jumps to this week's start with a made-up progress
     std::int32_t lastWeek = 0;   // 0: play to the end of the content
+    // Where the playthrough's own data folder (preferences, thrown away afterwards) is made; empty:
+    // a memory-backed folder (/dev/shm) where there is one, since the saves need not reach a disk.
+    std::filesystem::path dataRoot{};
 };
 
 struct PlayResult {
