@@ -104,6 +104,7 @@ bool Player::AnswerOneChat() {
     for (const auto& option : options) {
         if (option->NodeType == NodeType::Image || option->NodeType == NodeType::Sticker) CheckMessagePicture(option->FileName.value_or(""));
         else CheckText(option->TID, fmt::format("a choice in room {}", room->ChatRoomID));
+        if (option->TID > 0) result_.lines.insert(option->TID);  // offered, even when its pick is not echoed
     }
     room->SelectOption(options[static_cast<std::size_t>(Pick(options.size()))]);
     room->SetRead();  // the conversation closes
@@ -277,8 +278,8 @@ void Player::Collect() {
             }
         }
     }
-    for (std::int32_t id = 1; id <= 999; ++id) {
-        if (tables()._AchevementTable.Find(id) && player().GetAchievement(id)) result_.achievements.insert(id);
+    for (const auto& [id, row] : tables()._AchevementTable) {
+        if (player().GetAchievement(id)) result_.achievements.insert(id);
     }
 }
 

@@ -101,7 +101,12 @@ void WriteJson(std::ostream& out, const Summary& s, const ContentCensus& census,
     out << fmt::format("  \"endingRows\": {{\"reached\": {}, \"of\": {}}},\n", Ids(s.endingRows), endingRowCount);
     out << fmt::format("  \"achievements\": {{\"unlocked\": {}, \"of\": {}}},\n", Ids(s.achievements), achievementCount);
     out << fmt::format("  \"rooms\": {{\"reached\": {}, \"of\": {}}},\n", Reached(s.rooms, census.rooms), census.rooms.size());
-    out << fmt::format("  \"storyLines\": {{\"reached\": {}, \"of\": {}}},\n", Reached(s.lines, census.lines), census.lines.size());
+    std::set<std::int32_t> unreached;
+    for (std::int32_t id : census.lines) {
+        if (!s.lines.count(id)) unreached.insert(id);
+    }
+    out << fmt::format("  \"storyLines\": {{\"reached\": {}, \"of\": {}, \"neverShown\": {}}},\n", Reached(s.lines, census.lines),
+                       census.lines.size(), Ids(unreached));
     out << fmt::format("  \"postsShown\": {},\n", s.posts.size());
     out << fmt::format("  \"counts\": {{\"errors\": {}, \"warnings\": {}, \"missingStrings\": {}, \"defaultPictures\": {}}},\n", s.errors,
                        s.warnings, s.missingStrings, s.defaultPictures);
