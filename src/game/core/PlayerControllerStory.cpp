@@ -181,6 +181,7 @@ void PlayerController::HandleNewMessage(const MessageNodePtr& node) {
             // choice, after any line that waits already.
             room->WaitingNodes.push_back(node);
             SetMessageDataDirty();
+            if (!room->WaitsForChoice()) FileWaitingNodes(*room);  // the choice is gone: in order, now
             return;
         }
         FileIntoRoom(room, node);
