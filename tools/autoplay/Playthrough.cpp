@@ -42,8 +42,8 @@ const char* const kReactions[] = {"EM02", "EM06", "EM10", "EM14", "EM18", "EM20"
 
 class Player {
 public:
-    Player(GameSession& session, const PlayConfig& config, PlayResult& result)
-        : session_(session), config_(config), result_(result), random_(config.seed * 2654435761u + 17u) {}
+    Player(GameSession& session, const PlayConfig& config, PlayResult& result, Frontend* frontend)
+        : session_(session), config_(config), result_(result), frontend_(frontend), random_(config.seed * 2654435761u + 17u) {}
 
     void Run();
 
@@ -72,6 +72,7 @@ private:
     GameSession& session_;
     const PlayConfig& config_;
     PlayResult& result_;
+    Frontend* frontend_;
     engine::Random random_;
     std::set<std::int32_t> handledPosts_;
 };
@@ -94,19 +95,30 @@ void Player::CheckMessagePicture(const std::string& name) {
 }
 
 bool Player::AnswerOneChat() {
-    std::vector<std::shared_ptr<MessageData>> waiting;
-    for (const auto& room : data().MessageList) {
-        if (!room->GetOptions().empty()) waiting.push_back(room);
+    std::vector<std::size_t> waiting;  // indexes in the chat list
+    for (std::size_t i = 0; i < data().MessageList.size(); ++i) {
+        if (!data().MessageList[i]->GetOptions().empty()) waiting.push_back(i);
     }
     if (waiting.empty()) return false;
-    const auto room = waiting[static_cast<std::size_t>(Pick(waiting.size()))];
+    const std::size_t index = waiting[static_cast<std::size_t>(Pick(waiting.size()))];
+    const auto room = data().MessageList[index];
     const auto options = room->GetOptions();
     for (const auto& option : options) {
         if (option->NodeType == NodeType::Image || option->NodeType == NodeType::Sticker) CheckMessagePicture(option->FileName.value_or(""));
         else CheckText(option->TID, fmt::format("a choice in room {}", room->ChatRoomID));
         if (option->TID > 0) result_.lines.insert(option->TID);  // offered, even when its pick is not echoed
     }
-    room->SelectOption(options[static_cast<std::size_t>(Pick(options.size()))]);
+    const auto option = static_cast<std::size_t>(Pick(options.size()));
+    if (frontend_) {
+        const MessageNodePtr before = room->CurrentNode;
+        if (auto problem = frontend_->Answer(session_, index, option)) {
+            result_.problems.emplace(fmt::format("week {}, room {}: {}", data().StroyDay, room->ChatRoomID, *problem), "error");
+            // The playthrough goes on through the managers, unless the screens answered after all.
+            if (room->CurrentNode == before) room->SelectOption(options[option]);
+        }
+    } else {
+        room->SelectOption(options[option]);
+    }
     room->SetRead();  // the conversation closes
     Frame();
     return true;
@@ -289,7 +301,12 @@ void Player::Run() {
         result_.problems.emplace("the game does not start: " + tables().loadError(), "error");
         return;
     }
-    controller.SwitchGameState(GameState::Gameplay);  // the loading screen's confirmation
+    if (!frontend_) {
+        controller.SwitchGameState(GameState::Gameplay);  // the loading screen's confirmation
+    } else if (auto problem = frontend_->ConfirmLoading(session_)) {
+        result_.problems.emplace("the loading screen: " + *problem, "error");
+        controller.SwitchGameState(GameState::Gameplay);
+    }
     if (config_.firstWeek > 1) {
         // A made-up progress: week 1's start, jumped to the end of the week before the first.
         data().StroyDay = config_.firstWeek - 1;
@@ -340,18 +357,23 @@ private:
 
 }  // namespace
 
-PlayResult Play(const PlayConfig& config) {
+PlayResult Play(const PlayConfig& config, Frontend* frontend) {
     PlayResult result;
     result.seed = config.seed;
     result.language = config.language;
     engine::LogCapture log;
     try {
         const DataFolder data(config.dataRoot);
-        GameSession session(
-            {.resourceRoot = config.resourceRoot, .dataDir = data.path(), .seed = config.seed, .language = config.language});
-        session.UseStandInScreens();
-        Player(session, config, result).Run();
+        {
+            GameSession session(
+                {.resourceRoot = config.resourceRoot, .dataDir = data.path(), .seed = config.seed, .language = config.language});
+            if (frontend) frontend->Attach(session);
+            else session.UseStandInScreens();
+            Player(session, config, result, frontend).Run();
+        }
+        if (frontend) frontend->Detach();
     } catch (const std::exception& e) {
+        if (frontend) frontend->Detach();
         result.problems.emplace(std::string("the playthrough stopped: ") + e.what(), "error");
     }
     for (const engine::LogEntry& e : log.Entries()) {

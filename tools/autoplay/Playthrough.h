@@ -8,9 +8,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace game {
+class GameSession;
+}
 
 namespace autoplay {
 
@@ -41,8 +46,25 @@ struct PlayResult {
     std::map<std::string, std::string> problems;  // log text -> its level ("error" / "warning")
 };
 
+// How the player's chat answers reach the game. Without one, the game core is played on stand-in
+// screens and the answers go to the chat rooms directly; the screens' front end (autoplay --ui)
+// taps them on the real screens.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    // The session is made and the game starts at its next frame: put the screens on it.
+    virtual void Attach(game::GameSession& session) = 0;
+    // The session has ended.
+    virtual void Detach() = 0;
+    // Confirms a new game's loading screen; a problem text when it could not.
+    virtual std::optional<std::string> ConfirmLoading(game::GameSession& session) = 0;
+    // Answers choice `option` of the chat room at `room` of the chat list; a problem text when the
+    // screens did not let the player do it.
+    virtual std::optional<std::string> Answer(game::GameSession& session, std::size_t room, std::size_t option) = 0;
+};
+
 // Plays one game; never throws for content faults (they become problems of the result).
-PlayResult Play(const PlayConfig& config);
+PlayResult Play(const PlayConfig& config, Frontend* frontend = nullptr);
 
 // The text ids of the lines and choices the shipped stories hold (tag 3 of every line), and the
 // chat rooms (tag 7), for the "reached of those that exist" figures; the weeks that have a story.

@@ -2,6 +2,7 @@
 // what it reached and every problem it met (docs/autoplay.md).
 #include "Playthrough.h"
 #include "Report.h"
+#include "ScreenFrontend.h"
 
 #include "engine/log/Log.h"
 #include "game/core/GameSession.h"
@@ -46,7 +47,8 @@ const char* const kHelp =
     "  --jobs J       play in J processes\n"
     "  --lang CODE    the language of every playthrough (default: odd seeds 10, even seeds 41)\n"
     "  --report FILE  write the summary as JSON\n"
-    "  --ui           drive the real screens (not built yet: the screens of the week changes are missing)\n"
+    "  --ui           answer the chats through the real screens (headless renderer, play-script taps);\n"
+    "                 posts and week changes still go through the managers\n"
     "Exit status 1 when an error, a missing string or a missing picture was seen.\n";
 
 bool Number(std::string_view text, long& out) {
@@ -124,13 +126,19 @@ void ShowProgress(bool on, std::size_t done, std::size_t total) {
 // Plays every seed, in `jobs` worker processes (the game's managers are one per process); each
 // worker writes its results to a pipe of its own, one line form per playthrough.
 std::vector<PlayResult> PlayAll(const Options& o, bool progress) {
+    // The screens' front end is made in the process that plays (each worker has its own).
+    std::unique_ptr<Frontend> frontend;
+    auto playOne = [&](std::uint32_t seed) {
+        if (o.ui && !frontend) frontend = std::make_unique<ScreenFrontend>();
+        return Play(ConfigFor(o, seed), frontend.get());
+    };
     const std::size_t total = o.seeds.size();
     std::vector<PlayResult> results;
     ShowProgress(progress, 0, total);
     const int jobs = std::min<int>(o.jobs, static_cast<int>(total));
     if (jobs <= 1) {
         for (std::uint32_t seed : o.seeds) {
-            results.push_back(Play(ConfigFor(o, seed)));
+            results.push_back(playOne(seed));
             ShowProgress(progress, results.size(), total);
         }
         return results;
@@ -151,7 +159,7 @@ std::vector<PlayResult> PlayAll(const Options& o, bool progress) {
             ::close(fds[0]);
             for (std::size_t i = static_cast<std::size_t>(j); i < total; i += static_cast<std::size_t>(jobs)) {
                 std::ostringstream out;
-                WriteResult(out, Play(ConfigFor(o, o.seeds[i])));
+                WriteResult(out, playOne(o.seeds[i]));
                 const std::string text = out.str();
                 for (std::size_t sent = 0; sent < text.size();) {
                     const ssize_t n = ::write(fds[1], text.data() + sent, text.size() - sent);
@@ -214,9 +222,6 @@ int main(int argc, char** argv) {
         }
         std::cerr << "autoplay: " << *error << "\n" << kHelp;
         return 2;
-    }
-    if (options.ui) {
-        std::cerr << "autoplay: --ui is not built yet (the screens of the week changes are missing); the game core is played\n";
     }
     engine::Log::SetConsole(false);
     try {
