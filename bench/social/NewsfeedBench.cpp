@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/AudioManager.h"
@@ -29,20 +30,21 @@ using bench::Clock;
 constexpr int kPosts = 50;
 constexpr int kScrollFrames = 300;
 
-struct Feed : bench::SoftwareFrame {
-    Feed() : SoftwareFrame("velmora-social-bench", {238, 241, 245, 255}) {
-        // each run of the benchmark makes the scene again, with its managers
-        game::UIController::ResetStatus();
-        game::PlayerController::ResetStatus();
-        game::TableController::ResetStatus();
-        game::AudioManager::ResetStatus();
+// Each run of the benchmark makes a game session again, with its managers; it outlives the frame.
+struct FeedSession {
+    std::unique_ptr<game::GameSession> session =
+        std::make_unique<game::GameSession>(game::GameSessionConfig{.resourceRoot = VELMORA_RESOURCES});
+};
+
+struct Feed : FeedSession, bench::SoftwareFrame {
+    Feed() : SoftwareFrame(session->engine(), {238, 241, 245, 255}) {
         game::RegisterScreenTypes(ui->templates());
         engine::ui::Canvas& canvas = ui->CreateCanvas(engine->scene(), "Canvas");
         auto& screens = canvas.gameObject().AddComponent<game::UIController>();
         screens.SetScreenLoader(game::TemplateScreenLoader(ui->templates()));
 
-        game::TableController::Instance()->InitCSV();
-        auto* player = game::PlayerController::Instance();
+        session->LoadTables();
+        auto* player = &session->player();
         player->gameData = std::make_unique<game::GameData>();
         player->gameData->Init(10);
         const int feedPosts[] = {3010100, 3010200, 3010300, 3010400, 3010500, 3020100, 3020200, 3020300, 3020400};

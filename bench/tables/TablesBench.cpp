@@ -2,6 +2,7 @@
 // 10,000 rows each, whole (InitCSV from files) and one table at a time (from text in memory).
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "game/core/GameSession.h"
 #include "game/tables/TableController.h"
 
 #include <benchmark/benchmark.h>
@@ -72,12 +73,11 @@ const fs::path& LargeRoot() {
 
 void InitCSVFrom(benchmark::State& state, const fs::path& root) {
     engine::Log::SetConsole(false);
-    TableController::ResetStatus();
     std::uintmax_t bytes = 0;
     for (const auto& entry : fs::directory_iterator(root / "CSV")) bytes += entry.file_size();
     {
-        engine::Engine engine({.resourceRoot = root, .dataDir = fs::temp_directory_path()});
-        TableController* tables = TableController::Instance();
+        game::GameSession session({.resourceRoot = root});
+        TableController* tables = &session.tables();
         for (auto _ : state) {
             TableLoadResult result = tables->InitCSV();
             if (!result) {
@@ -89,7 +89,6 @@ void InitCSVFrom(benchmark::State& state, const fs::path& root) {
         state.counters["rows"] = static_cast<double>(tables->_LocalizationTable.size() + tables->_AccountTable.size() +
                                                      tables->_PostContextTable.size() + tables->_TodoListTable.size());
     }
-    TableController::ResetStatus();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/AudioManager.h"
@@ -43,8 +44,8 @@ std::string Indented(const std::string& json) {
 
 }  // namespace
 
-GameApp::GameApp(engine::Engine& engine, engine::ui::UiSystem& ui, engine::ui::Canvas& canvas)
-    : engine_(engine), ui_(ui), canvas_(canvas) {}
+GameApp::GameApp(GameSession& session, engine::ui::UiSystem& ui, engine::ui::Canvas& canvas)
+    : session_(session), ui_(ui), canvas_(canvas) {}
 
 void GameApp::RegisterTypes(engine::ui::TemplateFactory& factory) { RegisterScreenTypes(factory); }
 
@@ -53,14 +54,14 @@ void GameApp::Start(bool debug) {
     UIController& screens = canvas_.gameObject().AddComponent<UIController>();
     screens.SetScreenLoader(TemplateScreenLoader(ui_.templates()));
     screens.InitScene();
-    if (auto match = UIController::CanvasMatchFor(engine_.platform().DisplayWidth(), engine_.platform().DisplayHeight()))
+    engine::Engine& engine = session_.engine();
+    if (auto match = UIController::CanvasMatchFor(engine.platform().DisplayWidth(), engine.platform().DisplayHeight()))
         canvas_.matchWidthOrHeight = *match;
 
-    engine::Scene& scene = engine_.scene();
+    engine::Scene& scene = engine.scene();
     AudioManager& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>(ui_.audio());
     scene.DontDestroyOnLoad(audio.gameObject());
-    GameController& game = scene.CreateObject("GameController").AddComponent<GameController>();
-    scene.DontDestroyOnLoad(game.gameObject());
+    GameController& game = session_.Start();
     game.SetSoundVolumeTarget(&audio);
     game.SetDebugConsole(debug);
 }

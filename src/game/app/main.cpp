@@ -12,6 +12,7 @@
 #include "game/app/GameApp.h"
 #include "game/app/Options.h"
 #include "game/core/PlayerController.h"
+#include "game/core/GameSession.h"
 
 #include <SDL.h>
 
@@ -53,16 +54,17 @@ int Run(const game::Options& options) {
     const std::uint32_t seed = options.seed.value_or(options.headless ? 1u : static_cast<std::uint32_t>(SDL_GetTicks64() ^ 0x9e3779b9u));
     std::unique_ptr<engine::Platform> platform =
         options.headless ? std::make_unique<engine::Platform>(seed) : std::make_unique<engine::SdlPlatform>(seed, display.window());
-    if (options.language) platform->SetLanguage(*options.language);
     platform->SetDisplaySize(display.pixelWidth(), display.pixelHeight());
 
-    // Declared before the engine, so the sound sources of the scene go before their backend.
+    // Declared before the session, so the sound sources of the scene go before their backend.
     std::unique_ptr<engine::audio::AudioBackend> audio;
-    engine::Engine engine({.resourceRoot = options.resourceRoot.empty() ? VELMORA_DEFAULT_RESOURCES : options.resourceRoot,
-                           .dataDir = dataDir,
-                           .seed = seed,
-                           .headless = options.headless},
-                          std::move(platform));
+    game::GameSession session({.resourceRoot = options.resourceRoot.empty() ? VELMORA_DEFAULT_RESOURCES : options.resourceRoot,
+                               .dataDir = dataDir,
+                               .seed = seed,
+                               .headless = options.headless,
+                               .language = options.language,
+                               .platform = std::move(platform)});
+    engine::Engine& engine = session.engine();
     engine.time().targetFrameRate = 90;
 
     // Sound: the mixer in a window, the null backend (which keeps clip time) headless or without a device.
@@ -90,7 +92,7 @@ int Run(const game::Options& options) {
     canvas.matchWidthOrHeight = engine::ui::Canvas::FittedMatch(float(display.pixelWidth()), float(display.pixelHeight()), 0.0f);
     // The game on the canvas; with --show only the template is shown (a preview).
     game::GameApp::RegisterTypes(ui.templates());
-    game::GameApp app(engine, ui, canvas);
+    game::GameApp app(session, ui, canvas);
     if (options.show.empty()) app.Start(options.debug);
     if (!options.show.empty() && !ui.templates().Instantiate(options.show, canvas.gameObject())) return 1;
 

@@ -34,6 +34,7 @@ public:
     bool isPostDataDirty = false;     // posts changed; read by the newsfeed
     bool isMessageDataDirty = false;  // chat rooms changed; the story state is stored next frame
     bool isAutoSave = false;          // an autosave is due next frame
+    bool isSaveRequested = false;     // the progress is written under "Save" at the frame's save point
 
     // ---- triggers and the newsfeed
     void InvokeTrigger(TriggerType TriggerType, std::int32_t triggerID);
@@ -63,7 +64,12 @@ public:
     // interaction triggers. Lines that were waiting no longer wait, as after a load. For writers,
     // in a --debug run.
     TableLoadResult ReloadContent();
+    // Files a node that arrives outside its room's own flow. A room that waits on the player's
+    // choice keeps it in its WaitingNodes until the choice is made.
     void HandleNewMessage(const MessageNodePtr& newMessage);
+    // Files the room's waiting lines in order, while the room does not wait on a choice (or
+    // regardless, `evenBehindChoice`, at the end of a week).
+    void FileWaitingNodes(MessageData& room, bool evenBehindChoice = false);
     void MakeNewMessageTop(const std::shared_ptr<MessageData>& target);
     void OnWaitingComplete(InkManager& sender, const WaitingCompleteEventArgs& args);
     void OnGlobalVariableChange(InkManager& sender, const GlobalVarChangedEventArgs& args);
@@ -77,6 +83,13 @@ public:
     void SetAutoSaveFlag() { isAutoSave = true; }
     // Record 0 becomes record 1; the progress as it stands becomes record 0.
     void AutoSave();
+    // Asks for the progress to be written under "Save" at the end of this frame.
+    void RequestSave() { isSaveRequested = true; }
+    // The frame's one save point, run once every update of the frame is done (the session hooks it
+    // to the end of the frame): the story state is stored when a chat room changed, then "Save"
+    // is written when asked for, then a due autosave runs. Rooms, story state, posts and flags are
+    // therefore always saved together.
+    void SavePoint();
 
     // ---- settings and unread questions
     bool GetMusic() const { return gameData->Music; }
@@ -99,7 +112,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update(float dt) override;
     void OnDestroy() override;
 
 private:
@@ -109,6 +121,7 @@ private:
     // Loads the week's story into the story manager; false (logged) when it is missing.
     bool LoadStoryText(const std::string& path, std::string& text) const;
     void FileFirstNode(const MessageNodePtr& node);
+    void FileIntoRoom(const std::shared_ptr<MessageData>& room, const MessageNodePtr& node);
 
     TriggerDispatchGuard dispatching_;
     std::vector<EventConnection> variableHandlers_, waitingHandlers_, achievementHandlers_;

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/PlayerController.h"
 #include "game/save/SaveRecords.h"
+#include "game/save/SaveSystem.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
 
@@ -38,10 +39,14 @@ void PlayerController::Awake() {
 
 void PlayerController::OnDestroy() { languageSource_.Disconnect(); }
 
-void PlayerController::Update(float) {
+void PlayerController::SavePoint() {
     if (isMessageDataDirty) {
         isMessageDataDirty = false;
         if (auto* ink = InkManager::Instance(); ink && gameData) gameData->StorySaveData = ink->SaveStory();
+    }
+    if (isSaveRequested) {
+        isSaveRequested = false;
+        if (gameData) SaveSystem::SaveGame(*gameData);
     }
     if (isAutoSave) {
         isAutoSave = false;
@@ -180,18 +185,44 @@ void PlayerController::HandleNewMessage(const MessageNodePtr& node) {
                                  [&](const auto& room) { return room->ChatRoomID == node->ChatRoomID; });
     if (it != rooms.end()) {
         const std::shared_ptr<MessageData> room = *it;
-        room->AddPeriod(*node);
-        InvokeTrigger(TriggerType::MESSAGENODE, node->NodeID);
-        room->AddToHistory(node->NodeType, node->UserID, node->TID, node->FileName, node->AtList);
-        room->CurrentNode = node;
-        room->NextMessage();
-        MakeNewMessageTop(room);
+        if (room->WaitsForChoice() || !room->WaitingNodes.empty()) {
+            // Filing it now would take the player's pending choice away: it waits behind the
+            // choice, after any line that waits already.
+            room->WaitingNodes.push_back(node);
+            SetMessageDataDirty();
+            if (!room->WaitsForChoice()) FileWaitingNodes(*room);  // the choice is gone: in order, now
+            return;
+        }
+        FileIntoRoom(room, node);
         return;
     }
     auto room = std::make_shared<MessageData>();
     room->MessageStart(node);
     rooms.push_back(room);
     MakeNewMessageTop(room);
+}
+
+void PlayerController::FileIntoRoom(const std::shared_ptr<MessageData>& room, const MessageNodePtr& node) {
+    room->AddPeriod(*node);
+    InvokeTrigger(TriggerType::MESSAGENODE, node->NodeID);
+    room->AddToHistory(node->NodeType, node->UserID, node->TID, node->FileName, node->AtList);
+    room->CurrentNode = node;
+    room->NextMessage();
+    MakeNewMessageTop(room);
+}
+
+void PlayerController::FileWaitingNodes(MessageData& room, bool evenBehindChoice) {
+    if (!gameData) return;
+    const auto& rooms = gameData->MessageList;
+    const auto it = std::find_if(rooms.begin(), rooms.end(), [&](const auto& r) { return r.get() == &room; });
+    if (it == rooms.end()) return;
+    const std::shared_ptr<MessageData> target = *it;
+    while (!target->WaitingNodes.empty() && (evenBehindChoice || !target->WaitsForChoice())) {
+        const MessageNodePtr node = target->WaitingNodes.front();
+        target->WaitingNodes.erase(target->WaitingNodes.begin());
+        FileIntoRoom(target, node);
+    }
+    SetMessageDataDirty();
 }
 
 void PlayerController::MakeNewMessageTop(const std::shared_ptr<MessageData>& target) {
@@ -233,6 +264,11 @@ bool PlayerController::GetAchievement(std::int32_t id) const {
 }
 
 void PlayerController::NextStoryDay() {
+    // Lines still waiting behind a choice the player left unanswered belong to the ending week:
+    // they are filed now, in the ending week's story (the unanswered choice is dropped below anyway).
+    for (const auto& room : std::vector(gameData->MessageList)) {
+        if (!room->WaitingNodes.empty()) FileWaitingNodes(*room, true);
+    }
     InkManager* ink = InkManager::Instance();
     if (ink) gameData->StorySaveData = ink->SaveStory();
     gameData->NextDay = false;

@@ -77,6 +77,9 @@ void ToMessage(const MessageData& room, pb::MessageData& out) {
     auto& history = *out.mutable_historymessage();
     history.Reserve(static_cast<int>(room.HistoryMessage.size()));
     for (const auto& h : room.HistoryMessage) ToMessage(h, *history.Add());
+    for (const auto& node : room.WaitingNodes) {
+        if (node) ToMessage(*node, *out.add_waitingnodes());
+    }
 }
 
 void FromMessage(const pb::MessageData& in, MessageData& room) {
@@ -84,6 +87,7 @@ void FromMessage(const pb::MessageData& in, MessageData& room) {
     if (in.has_currentnode()) room.CurrentNode = FromMessage(in.currentnode());
     room.HistoryMessage.reserve(room.HistoryMessage.size() + static_cast<std::size_t>(in.historymessage_size()));
     for (const auto& h : in.historymessage()) FromMessage(h, room.HistoryMessage.emplace_back());
+    for (const auto& node : in.waitingnodes()) room.WaitingNodes.push_back(FromMessage(node));
 }
 
 template <class Entries, class Map>

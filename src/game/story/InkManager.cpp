@@ -380,25 +380,44 @@ void InkManager::SetStoryVariable(const std::string& varName, bool varValue) {
     }
 }
 
-void InkManager::RegisterIntGlobalVarObserver(const std::string& name) {
+void InkManager::Observe(const std::string& name, std::function<void(const std::string&, const ink::Value&)> handler) {
     if (!story) return;
-    story->ObserveVariable(name, [this](const std::string& n, const ink::Value& v) { OnIntVariable(n, v.asInt()); });
+    story->ObserveVariable(name, [this, handler = std::move(handler)](const std::string& n, const ink::Value& v) {
+        // Observers run inside the continue step (or the variable write) of some flow, and their
+        // handlers may run other flows: released waiting lines filed into their rooms, divert
+        // flows, interaction flows. The runtime is brought back to the flow it was in, so the line
+        // being continued keeps its own text, tags and choices.
+        ink::Story* const running = story.get();
+        const bool wasDefault = running->currentFlowIsDefaultFlow();
+        const std::string flow = running->currentFlowName();
+        handler(n, v);
+        if (story.get() != running) return;  // a handler started another story
+        try {
+            if (wasDefault) {
+                if (!story->currentFlowIsDefaultFlow()) story->SwitchToDefaultFlow();
+            } else if (story->currentFlowName() != flow) {
+                story->SwitchFlow(flow);
+            }
+        } catch (const std::exception& e) {
+            LogStoryError(Place(flow), e);
+        }
+    });
+}
+
+void InkManager::RegisterIntGlobalVarObserver(const std::string& name) {
+    Observe(name, [this](const std::string& n, const ink::Value& v) { OnIntVariable(n, v.asInt()); });
 }
 
 void InkManager::RegisterBoolGlobalVarObserver(const std::string& name) {
-    if (!story) return;
-    story->ObserveVariable(name, [this](const std::string& n, const ink::Value& v) { OnBoolVariable(n, v.asBool()); });
+    Observe(name, [this](const std::string& n, const ink::Value& v) { OnBoolVariable(n, v.asBool()); });
 }
 
 void InkManager::RegisterInnerGlobalVarObserver(const std::string& name) {
-    if (!story) return;
-    story->ObserveVariable(name, [this](const std::string& n, const ink::Value&) { OnDivertVariable(n); });
+    Observe(name, [this](const std::string& n, const ink::Value&) { OnDivertVariable(n); });
 }
 
 void InkManager::RegisterConditionCompleteObserver(const std::string& name) {
-    if (!story) return;
-    story->ObserveVariable(name,
-                           [this](const std::string& n, const ink::Value& v) { OnConditionVariable(n, v.asBool()); });
+    Observe(name, [this](const std::string& n, const ink::Value& v) { OnConditionVariable(n, v.asBool()); });
 }
 
 void InkManager::OnIntVariable(const std::string& name, std::int32_t value) {
@@ -419,10 +438,7 @@ void InkManager::OnBoolVariable(const std::string& name, bool value) {
 
 void InkManager::OnDivertVariable(const std::string& name) {
     // The divert flows run while the flow that changed the variable is still inside its continue
-    // step; afterwards the runtime goes back to that flow, so the line being continued keeps its
-    // own tags and choices.
-    const bool wasDefault = story->currentFlowIsDefaultFlow();
-    const std::string previousFlow = story->currentFlowName();
+    // step; the observer then goes back to that flow (Observe).
     for (const std::string& tag : fileTags_) {
         const std::vector<std::string> words = SplitAt(tag, ' ');
         if (words.empty() || !EqualsIgnoreCase(words[0], name)) continue;
@@ -431,12 +447,6 @@ void InkManager::OnDivertVariable(const std::string& name) {
                 for (MessageNodePtr& n : *nodes) divertTargetList.push_back(std::move(n));
             }
         }
-    }
-    try {
-        if (wasDefault) story->SwitchToDefaultFlow();
-        else story->SwitchFlow(previousFlow);
-    } catch (const std::exception& e) {
-        LogStoryError(Place(previousFlow), e);
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +113,8 @@ private:
     // Switches to flow p at path p and gives ContinueFlow(p); nothing (logged) when p is no path.
     std::optional<std::vector<MessageNodePtr>> RunFlowAtPath(const std::string& path);
 
+    // Registers an observer whose handler leaves the runtime in the flow it found it in.
+    void Observe(const std::string& name, std::function<void(const std::string&, const ink::Value&)> handler);
     void OnIntVariable(const std::string& name, std::int32_t value);
     void OnBoolVariable(const std::string& name, bool value);
     void OnDivertVariable(const std::string& name);

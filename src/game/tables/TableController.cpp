@@ -25,12 +25,6 @@ constexpr std::string_view kEmojiTable = VELMORA_DICTIONARY_TABLE(VELMORA_NAME);
 #undef VELMORA_NAME
 
 // The platform's generator; a fixed one when no engine runs (tools without a scene).
-engine::Random& PlatformRandom() {
-    if (engine::Engine* engine = engine::Engine::Current()) return engine->random();
-    static engine::Random fallback;
-    return fallback;
-}
-
 // Takes the entry at a uniformly drawn index out of `pool`.
 std::int32_t TakeRandom(std::vector<std::int32_t>& pool, engine::Random& random) {
     const int index = random.Range(0, static_cast<int>(pool.size()));
@@ -120,8 +114,14 @@ std::string TableController::GetAccountText(std::int32_t accountid) const {
     return "No such account : " + std::to_string(accountid);
 }
 
+engine::Random& TableController::SceneRandom() const {
+    // The draws of the game's engine; a controller outside any engine keeps numbers of its own.
+    engine::Engine* engine = gameObject().scene().engine();
+    return engine ? engine->random() : fallbackRandom_;
+}
+
 std::vector<std::int32_t> TableController::RandomTodoList(std::int32_t week) const {
-    return RandomTodoList(week, PlatformRandom());
+    return RandomTodoList(week, SceneRandom());
 }
 
 std::vector<std::int32_t> TableController::RandomTodoList(std::int32_t week, engine::Random& random) const {
@@ -154,7 +154,7 @@ std::string TableController::GetTodoOptionContent(std::int32_t week, std::int32_
 }
 
 std::vector<std::int32_t> TableController::GetDatingAppCandidate() const {
-    return GetDatingAppCandidate(PlatformRandom());
+    return GetDatingAppCandidate(SceneRandom());
 }
 
 std::vector<std::int32_t> TableController::GetDatingAppCandidate(engine::Random& random) const {

@@ -4,6 +4,7 @@
 // loading: InitCSV reports the error (table, line, column, text) and the game shows it instead
 // of starting.
 #include "base/Signal.h"
+#include "engine/platform/Random.h"
 #include "game/core/Singleton.h"
 #include "game/tables/CsvReader.h"
 #include "game/tables/TableList.h"
@@ -14,9 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
-class Random;
-}
 
 namespace game {
 
@@ -85,10 +83,13 @@ public:
 private:
     // The emoji table `name` as the emoji -> picture name map; throws TableError.
     static std::unordered_map<std::string, std::string> ReadEmojiDictionary(std::string_view name);
+    // The random numbers of the engine the controller runs in.
+    engine::Random& SceneRandom() const;
 
     std::string loadError_;
     std::uint64_t generation_ = 0;
     base::Signal<std::int32_t&> languageSource_;  // sets the language it is given
+    mutable engine::Random fallbackRandom_;
 };
 
 }  // namespace game

@@ -1,11 +1,12 @@
-#include "TestEngine.h"
+#include "TablesSession.h"
 
 #include "game/core/GlobalDefine.h"
 
 #include <gtest/gtest.h>
 
 using namespace game;
-using game::test::TestEngine;
+using game::GameSession;
+using game::test::TablesSession;
 
 namespace {
 

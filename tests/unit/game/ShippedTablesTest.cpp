@@ -1,6 +1,6 @@
 // The tables shipped under resources/CSV: they load, keep their column layouts, and hold what the
 // game needs to start, in both languages.
-#include "TestEngine.h"
+#include "TablesSession.h"
 
 #include "game/core/CompositeFormat.h"
 #include "game/core/GlobalDefine.h"
@@ -13,7 +13,8 @@
 #include <sstream>
 
 using namespace game;
-using game::test::TestEngine;
+using game::GameSession;
+using game::test::TablesSession;
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,7 +63,7 @@ TEST(ShippedTables, KeepTheirColumnLayoutsInUtf8WithCrLf) {
 }
 
 TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
-    TestEngine run(VELMORA_RESOURCES);
+    GameSession run{TablesSession(VELMORA_RESOURCES)};
     TableController& tables = run.tables();
     std::int32_t language = 10;
     const auto languageSource = tables.SetLanguageSource([&] { return language; });
@@ -103,7 +104,7 @@ TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
 
 // A translation may move a placeholder but not drop or add one, and every text formats.
 TEST(ShippedTables, BothLanguagesHaveTheSamePlaceholders) {
-    TestEngine run(VELMORA_RESOURCES);
+    GameSession run{TablesSession(VELMORA_RESOURCES)};
     ASSERT_TRUE(run.tables().InitCSV()) << run.tables().loadError();
     const std::vector<std::string> args(10, "x");
     auto placeholders = [](const std::string& s) {

@@ -1,4 +1,4 @@
-#include "TestEngine.h"
+#include "TablesSession.h"
 
 #include "engine/platform/Random.h"
 #include "game/core/GlobalDefine.h"
@@ -10,7 +10,8 @@
 #include <set>
 
 using namespace game;
-using game::test::TestEngine;
+using game::GameSession;
+using game::test::TablesSession;
 namespace fs = std::filesystem;
 
 namespace {
@@ -154,7 +155,7 @@ struct BrokenTablesTest : ::testing::Test {
 
 TEST_F(BrokenTablesTest, AMissingTableStopsTheLoading) {
     fs::remove(root / "CSV" / "Trigger.csv");
-    TestEngine run(root);
+    GameSession run{TablesSession(root)};
     engine::LogCapture log;
     TableLoadResult result = run.tables().InitCSV();
     EXPECT_FALSE(result);
@@ -166,7 +167,7 @@ TEST_F(BrokenTablesTest, AMissingTableStopsTheLoading) {
 }
 
 TEST_F(BrokenTablesTest, AMalformedTableKeepsThePreviousLoadWhole) {
-    TestEngine run(root);
+    GameSession run{TablesSession(root)};
     TableController& tables = run.tables();
     ASSERT_TRUE(tables.InitCSV());
     const auto generation = tables.generation();
@@ -183,7 +184,7 @@ TEST_F(BrokenTablesTest, AMalformedTableKeepsThePreviousLoadWhole) {
 }
 
 TEST_F(BrokenTablesTest, TheSameEmojiTwiceIsAnError) {
-    TestEngine run(root);
+    GameSession run{TablesSession(root)};
     TableController& tables = run.tables();
     ASSERT_TRUE(tables.InitCSV());
     const auto generation = tables.generation();
@@ -199,7 +200,7 @@ TEST_F(BrokenTablesTest, TheSameEmojiTwiceIsAnError) {
 }
 
 TEST(ResourcesLoader, MissingClipsAndTablesAreLoggedByName) {
-    TestEngine run(test::GoodTables());
+    GameSession run{TablesSession(test::GoodTables())};
     engine::LogCapture log;
     EXPECT_FALSE(ResourcesLoader::LoadCSV("Nope"));
     EXPECT_TRUE(log.Contains("CSV not found : Nope"));

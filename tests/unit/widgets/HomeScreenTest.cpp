@@ -23,9 +23,7 @@ struct HomeScreenTest : widget_test::ScreenFixture {
 
     void SetUp() override {
         ScreenFixture::SetUp();
-        PlayerController::ResetStatus();
-        TableController::ResetStatus();
-        ASSERT_TRUE(TableController::Instance()->InitCSV());
+        ASSERT_TRUE(session.LoadTables());
         player = PlayerController::Instance();
         player->gameData = std::make_unique<GameData>();
         player->gameData->Init(10);
@@ -177,7 +175,6 @@ namespace {
 struct LoadingScreenTest : widget_test::ScreenFixture {};
 
 TEST_F(LoadingScreenTest, TheThemeStartsOnceWhenTheTitleIsShown) {
-    AudioManager::ResetStatus();
     AudioManager& audio = engine.scene().CreateObject("AudioManager").AddComponent<AudioManager>();
     UIControllerBasic* title = screens->GetController(UITAG::Loading);
     for (int i = 0; i < 40; ++i) engine.RunFrame();

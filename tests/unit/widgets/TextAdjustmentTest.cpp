@@ -1,4 +1,4 @@
-#include "EngineConfig.h"
+#include "game/core/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
 #include "game/core/PlayerController.h"
@@ -12,7 +12,8 @@ using namespace game;
 namespace {
 
 struct TextAdjustmentTest : ::testing::Test {
-    engine::Engine engine{widget_test::ShippedResources()};
+    game::GameSession session{{.resourceRoot = VELMORA_RESOURCES}};
+    engine::Engine& engine = session.engine();
     engine::Object& object = engine.scene().CreateObject("Text");
     engine::ui::Label& label = object.AddComponent<engine::ui::Label>();
 

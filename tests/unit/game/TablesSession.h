@@ -1,8 +1,7 @@
 #pragma once
-// A headless engine over a resource root, with a data folder of its own, for tests of the game
-// core. The single-instance managers made during a test go with its engine.
-#include "engine/core/Engine.h"
+// Helpers of the game-core tests: a game session over a table set, temporary folders and files.
 #include "engine/log/Log.h"
+#include "game/core/GameSession.h"
 #include "game/tables/TableController.h"
 
 #include <gtest/gtest.h>
@@ -24,28 +23,11 @@ inline std::filesystem::path FreshTempDir(const std::string& tag) {
     return dir;
 }
 
-class TestEngine {
-public:
-    explicit TestEngine(std::filesystem::path resourceRoot, std::uint32_t seed = 1)
-        : dataDir_(FreshTempDir("data")) {
-        engine::Log::SetConsole(false);
-        TableController::ResetStatus();
-        engine_ = std::make_unique<engine::Engine>(
-            engine::EngineConfig{.resourceRoot = std::move(resourceRoot), .dataDir = dataDir_, .seed = seed});
-    }
-    ~TestEngine() {
-        engine_.reset();
-        TableController::ResetStatus();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-    engine::Engine& engine() { return *engine_; }
-    TableController& tables() { return *TableController::Instance(); }
-
-private:
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Engine> engine_;
-};
+// A game session over a resource root, with a data folder of its own and a quiet console.
+inline GameSessionConfig TablesSession(std::filesystem::path resourceRoot) {
+    engine::Log::SetConsole(false);
+    return {.resourceRoot = std::move(resourceRoot)};
+}
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
@@ -57,7 +39,7 @@ inline std::filesystem::path GoodTables() { return std::filesystem::path(VELMORA
 
 // The good table set loaded, in the language the test sets in `language` (English at first).
 struct GoodTablesTest : ::testing::Test {
-    TestEngine run{GoodTables()};
+    GameSession run{TablesSession(GoodTables())};
     TableController& tables = run.tables();
     std::int32_t language = 10;
     base::Connection languageSource;
