@@ -1,5 +1,6 @@
 #include "game/save/GameDataMapping.h"
 
+#include "game/core/GlobalDefine.h"
 #include "game/save/StoryMapping.h"
 
 #include <fmt/format.h>
@@ -190,7 +191,14 @@ void ToMessage(const GameData& data, pb::GameData& out) {
 bool FromMessage(const pb::GameData& in, GameData& data, std::string& error) {
     if (in.has_playername()) data.PlayerName = in.playername();
     if (in.has_playeravatarindex()) data.PlayerAvatarIndex = in.playeravatarindex();
-    if (in.has_stroyday()) data.StroyDay = in.stroyday();
+    if (in.has_stroyday()) {
+        // the week feeds dates, row numbers and trigger numbers
+        if (in.stroyday() < 0 || in.stroyday() > GlobalDefine::MaxStoryWeek) {
+            error = fmt::format("StroyDay {} is outside 0 to {}", in.stroyday(), GlobalDefine::MaxStoryWeek);
+            return false;
+        }
+        data.StroyDay = in.stroyday();
+    }
     if (in.has_nextday()) data.NextDay = in.nextday();
     if (in.has_savetime() && !FromMessage(in.savetime(), data.SaveTime, error)) {
         error = "SaveTime: " + error;
