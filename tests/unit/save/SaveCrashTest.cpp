@@ -50,7 +50,8 @@ TEST(SaveCrashTest, EveryKillLeavesAReadableRecentSave) {
         const auto start = Clock::now();
         std::vector<std::pair<long, Clock::time_point>> sets;
         char line[64];
-        while (Clock::now() - start < runFor && std::fgets(line, sizeof line, reports)) {
+        // (a loaded machine may take longer than runFor to start the writer: wait for its first save)
+        while ((Clock::now() - start < runFor || sets.empty()) && std::fgets(line, sizeof line, reports)) {
             sets.emplace_back(std::atol(line), Clock::now());
         }
         const auto killedAt = Clock::now();
