@@ -11,6 +11,7 @@
 #include "game/framework/widgets/AudioManager.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/save/SaveJson.h"
+#include "game/screens/system/StandInScreen.h"
 
 #include <fmt/format.h>
 
@@ -52,6 +53,7 @@ void GameApp::Start() {
     // The screen registry, on the canvas that holds every screen.
     UIController& screens = canvas_.gameObject().AddComponent<UIController>();
     screens.SetScreenLoader(TemplateScreenLoader(ui_.templates()));
+    screens.SetStandInMaker(StandInScreen::Maker());
     screens.InitScene();
     if (auto match = UIController::CanvasMatchFor(engine_.platform().DisplayWidth(), engine_.platform().DisplayHeight()))
         canvas_.matchWidthOrHeight = *match;
