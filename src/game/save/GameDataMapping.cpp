@@ -4,6 +4,7 @@
 #include "game/save/StoryMapping.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,7 @@ void ToMessage(const PostData& post, pb::PostData& out) {
     WriteMap(post.CommentEmojiFileName, *out.mutable_commentemojifilename());
     if (post.VoteID != 0) out.set_voteid(post.VoteID);
     if (post.PlayerReplyID != 0) out.set_playerreplyid(post.PlayerReplyID);
+    if (!post.UnknownFields.empty()) out.mutable_unknown_fields()->ParseFromString(post.UnknownFields);
 }
 
 bool FromMessage(const pb::PostData& in, PostData& post, std::string& error, const std::string& where) {
@@ -74,6 +76,8 @@ bool FromMessage(const pb::PostData& in, PostData& post, std::string& error, con
         return false;
     if (in.has_voteid()) post.VoteID = in.voteid();
     if (in.has_playerreplyid()) post.PlayerReplyID = in.playerreplyid();
+    post.UnknownFields.clear();
+    if (in.unknown_fields().field_count() > 0) in.unknown_fields().SerializeToString(&post.UnknownFields);
     return true;
 }
 
@@ -186,6 +190,7 @@ void ToMessage(const GameData& data, pb::GameData& out) {
     out.mutable_datingappinklist()->Reserve(static_cast<int>(data.DatingAppInkList.size()));
     for (const auto& name : data.DatingAppInkList) out.add_datingappinklist(name);
     if (data.isDatingApp) out.set_isdatingapp(true);
+    if (!data.UnknownFields.empty()) out.mutable_unknown_fields()->ParseFromString(data.UnknownFields);
 }
 
 bool FromMessage(const pb::GameData& in, GameData& data, std::string& error) {
@@ -222,6 +227,8 @@ bool FromMessage(const pb::GameData& in, GameData& data, std::string& error) {
     data.DatingAppInkList.insert(data.DatingAppInkList.end(), in.datingappinklist().begin(),
                                  in.datingappinklist().end());
     if (in.has_isdatingapp()) data.isDatingApp = in.isdatingapp();
+    data.UnknownFields.clear();
+    if (in.unknown_fields().field_count() > 0) in.unknown_fields().SerializeToString(&data.UnknownFields);
     return true;
 }
 

@@ -239,6 +239,7 @@ void Post(Wire& w, const PostData& p) {
     Entries(w, M::kCommentEmojiFileNameFieldNumber, p.CommentEmojiFileName);
     w.Int32IfSet(M::kVoteIDFieldNumber, p.VoteID);
     w.Int32IfSet(M::kPlayerReplyIDFieldNumber, p.PlayerReplyID);
+    w.Raw(p.UnknownFields.data(), p.UnknownFields.size());  // after the known fields, as protobuf writes them
 }
 
 void Posts(Wire& w, int field, const std::vector<std::shared_ptr<PostData>>& posts) {
@@ -298,7 +299,8 @@ void Notification(Wire& w, const NotificationData& n) {
 
 // A size the bytes of `d` will most likely fit in, so that the buffer does not grow on the way.
 std::size_t Estimate(const GameData& d) {
-    std::size_t n = 4096 + 64 * (d.PostList.size() + d.PlayerPost.size() + d.Notifications.size() + d.Flags.size());
+    std::size_t n = 4096 + d.UnknownFields.size() +
+                    64 * (d.PostList.size() + d.PlayerPost.size() + d.Notifications.size() + d.Flags.size());
     for (const auto& room : d.MessageList) n += room ? 256 + 32 * room->HistoryMessage.size() : 0;
     if (d.StorySaveData) {
         n += 64 * (d.StorySaveData->InkBooleanVariableDict.size() + d.StorySaveData->InkIntegerVariableDict.size());
@@ -346,6 +348,7 @@ Bytes Write(const GameData& d) {
     w.Int32s(M::kTodoListFieldNumber, d.TodoList);
     for (const auto& name : d.DatingAppInkList) w.String(M::kDatingAppInkListFieldNumber, name);
     w.BoolIfSet(M::kIsDatingAppFieldNumber, d.isDatingApp);
+    w.Raw(d.UnknownFields.data(), d.UnknownFields.size());  // after the known fields, as protobuf writes them
     return w.Take();
 }
 

@@ -271,6 +271,19 @@ TEST(SaveFormatTest, RefusesBytesThatAreNotAProgress) {
     EXPECT_TRUE(SaveFormat::ReadBytes(Bytes("18 8F 4E")).data) << "the last week there may be";
 }
 
+TEST(SaveFormatTest, FieldsOfALaterVersionAreKeptByteForByte) {
+    // week 3, a post (ID 7) with field 500 = "hi", and field 999 = 5 of the progress itself
+    const std::string later = Bytes(std::string("18 03 ") + kMinTime + " 52 07 50 07 A2 1F 02 68 69 B8 3E 05");
+    const auto read = SaveFormat::ReadBytes(later);
+    ASSERT_TRUE(read.data) << read.error;
+    EXPECT_EQ(read.data->StroyDay, 3);
+    EXPECT_EQ(SaveFormat::WriteBytes(*read.data), later) << "the per-frame writer";
+    EXPECT_EQ(SaveFormat::WriteBytesThroughMessages(*read.data), later) << "the message writer";
+    game::GameData changed = *read.data;
+    changed.StroyDay = 4;
+    EXPECT_EQ(SaveFormat::WriteBytes(changed), Bytes(std::string("18 04 ") + kMinTime + " 52 07 50 07 A2 1F 02 68 69 B8 3E 05"));
+}
+
 TEST(SaveFormatTest, WeekDatesAreComputedWithoutOverflow) {
     // the week of the largest number a progress could hold stays at the last date there is
     const auto [first, last] = GlobalDefine::GetWeekInterval(std::numeric_limits<std::int32_t>::max());
