@@ -104,6 +104,11 @@ void UIController::RemoveFromStack() {
     if (!UIStack.empty()) UIStack.pop_back();
 }
 
+void UIController::LeaveStackIfBelowTop(UIControllerBasic* screen) {
+    if (UIStack.empty() || UIStack.back() == screen) return;
+    std::erase(UIStack, screen);
+}
+
 void UIController::PopAllFromUIStack() {
     while (!UIStack.empty()) {
         UIControllerBasic* top = UIStack.back();

@@ -44,6 +44,9 @@ public:
 
     void PushToUIStack(UIControllerBasic* UI);
     void RemoveFromStack();
+    // Takes a screen that is shown again while lower on the stack off its old place, so that it
+    // enters the stack once, on top (a stack never holds a screen twice).
+    void LeaveStackIfBelowTop(UIControllerBasic* screen);
     void PopAllFromUIStack();
     void ModifyPreviousUI(bool isShow);
     UIControllerBasic* CheckCurrentUI() const { return UIStack.empty() ? nullptr : UIStack.back(); }
