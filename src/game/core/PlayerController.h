@@ -56,6 +56,8 @@ public:
     void ResetInkCallback();
     void InitNewMessage();
     void LoadMessage();
+    // Starts the current week again from its head, for a saved story state that cannot be used.
+    void RestartWeek();
     void HandleNewMessage(const MessageNodePtr& newMessage);
     void MakeNewMessageTop(const std::shared_ptr<MessageData>& target);
     void OnWaitingComplete(InkManager& sender, const WaitingCompleteEventArgs& args);
