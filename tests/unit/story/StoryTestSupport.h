@@ -40,17 +40,21 @@ inline void ResetManagers() {
 
 class StoryTest : public ::testing::Test {
 protected:
-    StoryTest() {
+    explicit StoryTest(std::filesystem::path root = StoryFixtures()) : root_(std::move(root)) {
         engine::Log::SetConsole(false);
         ResetManagers();
         static int counter = 0;
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("velmora-story-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(dataDir_);
-        engine_ = std::make_unique<engine::Engine>(
-            engine::EngineConfig{.resourceRoot = StoryFixtures(), .dataDir = dataDir_});
-        const auto loaded = tables().InitCSV();
-        EXPECT_TRUE(loaded.ok) << loaded.error;
+        StartEngine();
+    }
+    // A new engine and fresh managers on the same resources and data folder, as when the game
+    // is started again.
+    void RestartEngine() {
+        engine_.reset();
+        ResetManagers();
+        StartEngine();
     }
     ~StoryTest() override {
         engine_.reset();
@@ -89,6 +93,12 @@ protected:
     engine::ScopedAnalyticsSink analyticsScope{analytics};
 
 private:
+    void StartEngine() {
+        engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.resourceRoot = root_, .dataDir = dataDir_});
+        const auto loaded = tables().InitCSV();
+        EXPECT_TRUE(loaded.ok) << loaded.error;
+    }
+    std::filesystem::path root_;
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::Engine> engine_;
 };
