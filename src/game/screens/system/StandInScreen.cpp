@@ -34,7 +34,7 @@ engine::Object& StandInScreen::Make(engine::Object& parent, const std::string& n
     engine::Object& root = Child(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     // the backdrop takes the taps meant for what lies below
     root.AddComponent<engine::ui::Image>().color = {0, 0, 0, 0.6f};
-    engine::Object& card = Child(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, closable ? 640.0f : 900.0f});
+    engine::Object& card = Child(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, closable ? 640.0f : 560.0f});
     auto& cardImage = card.AddComponent<engine::ui::Image>();
     cardImage.color = {1, 1, 1, 1};
     cardImage.cornerRadius = 32;
