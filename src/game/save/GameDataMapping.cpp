@@ -89,6 +89,7 @@ void ToMessage(const NotificationData& n, pb::NotificationData& out) {
     if (n.TextID != 0) out.set_textid(n.TextID);
     out.mutable_tags()->Add(n.Tags.begin(), n.Tags.end());
     if (n.PostID != 0) out.set_postid(n.PostID);
+    if (!n.UnknownFields.empty()) out.mutable_unknown_fields()->ParseFromString(n.UnknownFields);
 }
 
 void FromMessage(const pb::NotificationData& in, NotificationData& n) {
@@ -99,6 +100,8 @@ void FromMessage(const pb::NotificationData& in, NotificationData& n) {
     if (in.has_textid()) n.TextID = in.textid();
     n.Tags.insert(n.Tags.end(), in.tags().begin(), in.tags().end());
     if (in.has_postid()) n.PostID = in.postid();
+    n.UnknownFields.clear();
+    if (in.unknown_fields().field_count() > 0) in.unknown_fields().SerializeToString(&n.UnknownFields);
 }
 
 void WritePosts(const std::vector<std::shared_ptr<PostData>>& posts,

@@ -272,6 +272,7 @@ void ChatRoom(Wire& w, const MessageData& room) {
     w.Int32IfSet(M::kChatRoomIDFieldNumber, room.ChatRoomID);
     if (room.CurrentNode) w.Message(M::kCurrentNodeFieldNumber, [&] { Node(w, *room.CurrentNode); });
     for (const History& h : room.HistoryMessage) w.HistoryEntry(M::kHistoryMessageFieldNumber, h);
+    w.Raw(room.UnknownFields.data(), room.UnknownFields.size());
 }
 
 // The story state's body without its last field, the runtime's state text.
@@ -295,6 +296,7 @@ void Notification(Wire& w, const NotificationData& n) {
     w.Int32IfSet(M::kTextIDFieldNumber, n.TextID);
     w.Int32s(M::kTagsFieldNumber, n.Tags);
     w.Int32IfSet(M::kPostIDFieldNumber, n.PostID);
+    w.Raw(n.UnknownFields.data(), n.UnknownFields.size());
 }
 
 // A size the bytes of `d` will most likely fit in, so that the buffer does not grow on the way.

@@ -1,5 +1,7 @@
 #include "game/save/StoryMapping.h"
 
+#include <google/protobuf/unknown_field_set.h>
+
 #include <fmt/format.h>
 
 #include <memory>
@@ -75,6 +77,7 @@ void ToMessage(const MessageData& room, pb::MessageData& out) {
     auto& history = *out.mutable_historymessage();
     history.Reserve(static_cast<int>(room.HistoryMessage.size()));
     for (const auto& h : room.HistoryMessage) ToMessage(h, *history.Add());
+    if (!room.UnknownFields.empty()) out.mutable_unknown_fields()->ParseFromString(room.UnknownFields);
 }
 
 void FromMessage(const pb::MessageData& in, MessageData& room) {
@@ -82,6 +85,8 @@ void FromMessage(const pb::MessageData& in, MessageData& room) {
     if (in.has_currentnode()) room.CurrentNode = FromMessage(in.currentnode());
     room.HistoryMessage.reserve(room.HistoryMessage.size() + static_cast<std::size_t>(in.historymessage_size()));
     for (const auto& h : in.historymessage()) FromMessage(h, room.HistoryMessage.emplace_back());
+    room.UnknownFields.clear();
+    if (in.unknown_fields().field_count() > 0) in.unknown_fields().SerializeToString(&room.UnknownFields);
 }
 
 template <class Entries, class Map>

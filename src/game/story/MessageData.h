@@ -20,6 +20,7 @@ public:
     // its FollowingChoices the options offered. Every room gets one in MessageStart.
     MessageNodePtr CurrentNode;
     std::vector<History> HistoryMessage;  // oldest first
+    std::string UnknownFields;            // fields of a later version, in their wire bytes (see GameData)
 
     // Opens the room with its first node.
     void MessageStart(const MessageNodePtr& storyNode);

@@ -279,6 +279,14 @@ TEST(SaveFormatTest, FieldsOfALaterVersionAreKeptByteForByte) {
     EXPECT_EQ(read.data->StroyDay, 3);
     EXPECT_EQ(SaveFormat::WriteBytes(*read.data), later) << "the per-frame writer";
     EXPECT_EQ(SaveFormat::WriteBytesThroughMessages(*read.data), later) << "the message writer";
+    // a chat room (field 20: ChatRoomID 7, field 77 = 1) and a notification (field 40: AccountID 3, field 90 = 2)
+    const std::string rooms = Bytes(std::string("18 03 ") + kMinTime + " A2 01 05 08 07 E8 04 01 C2 02 05 20 03 D0 05 02");
+    const auto withRooms = SaveFormat::ReadBytes(rooms);
+    ASSERT_TRUE(withRooms.data) << withRooms.error;
+    ASSERT_EQ(withRooms.data->MessageList.size(), 1u);
+    ASSERT_EQ(withRooms.data->Notifications.size(), 1u);
+    EXPECT_EQ(SaveFormat::WriteBytes(*withRooms.data), rooms);
+    EXPECT_EQ(SaveFormat::WriteBytesThroughMessages(*withRooms.data), rooms);
     game::GameData changed = *read.data;
     changed.StroyDay = 4;
     EXPECT_EQ(SaveFormat::WriteBytes(changed), Bytes(std::string("18 04 ") + kMinTime + " 52 07 50 07 A2 1F 02 68 69 B8 3E 05"));
