@@ -29,8 +29,12 @@ UIControllerBasic* UIController::CreateUIController(UITAG tag) {
             engine::Log::Error("Screen template " + path + " could not be made; a stand-in shows the error");
             const UIType kind = DeclaredUIType(tag);
             const bool closable = kind == UIType::PopUp || kind == UIType::StackedNormal;
-            root = &MakeStandIn(std::string(UITagName(tag)), "This screen could not be shown: " + path + " is missing or broken.",
-                                closable);
+            // A standalone screen (a banner, a transition) lies over the others without taking
+            // part in the stack: its stand-in is empty, so that it hides nothing.
+            root = kind == UIType::Standalone
+                       ? &gameObject().AddChild(std::string(UITagName(tag)))
+                       : &MakeStandIn(std::string(UITagName(tag)),
+                                      "This screen could not be shown: " + path + " is missing or broken.", closable);
             standIn = true;
         }
         if (!root->GetComponent<UIControllerBasic>()) {

@@ -71,6 +71,16 @@ TEST_F(StandInTest, AMissingPopupOrStackedScreenStandsInWithItsKindAndCloses) {
     }
 }
 
+TEST_F(StandInTest, AMissingStandaloneScreenHidesNothing) {
+    screens->ShowUI(UITAG::Main);
+    screens->ShowUI(UITAG::MatchTransition);  // no template shipped
+    Run(3);
+    UIControllerBasic* standIn = screens->GetController(UITAG::MatchTransition);
+    EXPECT_EQ(standIn->uiType, UIType::Standalone);
+    EXPECT_EQ(standIn->gameObject().childCount(), 0u) << "no card over the screens";
+    EXPECT_EQ(Stack(), Tags{UITAG::Main});
+}
+
 TEST_F(StandInTest, ShippedTemplatesDeclareTheKindTheirStandInsTake) {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELMORA_RESOURCES) / "UIComponent")) {
         const std::optional<UITAG> tag = UITagFromName(entry.path().stem().string());
