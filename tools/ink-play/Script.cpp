@@ -3,6 +3,7 @@
 #include "base/Trim.h"
 
 #include <charconv>
+#include <limits>
 
 namespace inkplay {
 
@@ -17,20 +18,25 @@ bool allDigits(const std::string& s) {
     return true;
 }
 
-int64_t nonNegative(const std::string& text, const std::string& what, const std::string& where) {
+int64_t nonNegative(const std::string& text, const std::string& what, const std::string& where,
+                    int64_t max = std::numeric_limits<int64_t>::max()) {
     if (!allDigits(text)) throw ScriptError(where + ": " + what + " must be a non-negative integer, not '" + text + "'");
     int64_t v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc()) throw ScriptError(where + ": " + what + " is too large: '" + text + "'");
+    if (r.ec != std::errc() || v > max) throw ScriptError(where + ": " + what + " is too large: '" + text + "'");
     return v;
 }
 
 ink::Value parseValue(const std::string& text, const std::string& where) {
     std::string digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
     if (allDigits(digits)) {
-        int64_t v = 0;
-        std::from_chars(text.data(), text.data() + text.size(), v);
-        return ink::Value::Int(static_cast<int32_t>(v));
+        int32_t v = 0;  // ink integers are 32 bits
+        auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (r.ec != std::errc())
+            throw ScriptError(where + ": " + text + " is outside the range of story integers (" +
+                              std::to_string(std::numeric_limits<int32_t>::min()) + " to " +
+                              std::to_string(std::numeric_limits<int32_t>::max()) + ")");
+        return ink::Value::Int(v);
     }
     if (text == "true") return ink::Value::Bool(true);
     if (text == "false") return ink::Value::Bool(false);
@@ -60,7 +66,7 @@ Operation parseLine(const std::string& line, const std::string& where) {
     if (name == "choose") {
         need("a choice index");
         op.kind = OpKind::Choose;
-        op.a = nonNegative(rest, "the choice index", where);
+        op.a = nonNegative(rest, "the choice index", where, std::numeric_limits<int32_t>::max());
     } else if (name == "goto") {
         need("a path");
         op.kind = OpKind::Goto;

@@ -4,8 +4,9 @@
 //   savetool encode                 JSON on standard input -> Base64 progress
 //   savetool list [--data DIR]      the keys of the preferences store with their sizes
 //   savetool get KEY [--data DIR]   the value of KEY on standard output
-//   savetool set KEY [--data DIR]   standard input becomes the value of KEY (refused while the
-//                                   game holds the store open)
+//   savetool set KEY [--data DIR]   standard input, without its last line end, becomes the value
+//                                   of KEY (refused while the game holds the store open; an
+//                                   integer key takes only an integer; Save only a progress)
 //
 // DIR defaults to the game's data folder ($XDG_DATA_HOME or ~/.local/share, then Velmora/Velmora).
 // Exit status: 0 done, 1 a usage or store error, 2 input that is not a progress.
@@ -32,6 +33,7 @@ namespace fs = std::filesystem;
 
 constexpr int kUsage = 1;
 constexpr int kBadInput = 2;
+constexpr const char* kSaveKey = "Save";  // the progress, which the game reads as strict Base64
 
 const char* const kHelp =
     "usage: savetool decode [TEXT]\n"
@@ -60,7 +62,9 @@ int Decode(const std::vector<std::string>& args) {
     if (args.size() > 1) return Fail(kUsage, "decode takes at most one text");
     const std::string input = args.empty() ? ReadStdin() : args[0];
     const std::string source = args.empty() ? "standard input" : "the argument";
-    game::SaveFormat::ReadResult result = game::SaveFormat::Decode(base::Trim(input, " \t\r\n"));
+    const std::string_view trimmed = base::Trim(input, " \t\r\n");
+    if (trimmed.empty()) return Fail(kBadInput, source + ": empty, not a progress");
+    game::SaveFormat::ReadResult result = game::SaveFormat::Decode(trimmed);
     if (!result.data) return Fail(kBadInput, fmt::format("{}: {}", source, result.error));
     game::SaveJson::JsonResult json = game::SaveJson::ToJson(*result.data);
     if (!json.ok) return Fail(kBadInput, fmt::format("{}: {}", source, json.error));
@@ -124,12 +128,22 @@ int StoreCommand(const std::string& command, const std::vector<std::string>& arg
             if (engine::Prefs::IsHeldOpen(dir))
                 return Fail(kUsage, fmt::format("the game holds the store in {} open; close it first", dir.string()));
             const std::string& key = parsed->positional[0];
+            // A value piped in ends with the line end of the command that wrote it: not part of it.
             std::string value = ReadStdin();
+            while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+            if (key == kSaveKey) {
+                const game::SaveFormat::ReadResult check = game::SaveFormat::Decode(value);
+                if (!check.data) return Fail(kBadInput, "standard input: not a progress the game can read: " + check.error);
+            }
             engine::Prefs prefs(dir);
-            long long number = 0;
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-            if (prefs.HasKey(key) && !TextValue(prefs, key) && ec == std::errc() && end == value.data() + value.size()) {
-                prefs.SetInt(key, number);  // an integer key (RecordMax, Achievement007) stays one
+            if (prefs.HasKey(key) && !TextValue(prefs, key)) {
+                // an integer key (RecordMax, Achievement007) stays one
+                long long number = 0;
+                const std::string_view digits = base::Trim(value, " \t\r\n");
+                const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+                if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+                    return Fail(kBadInput, fmt::format("standard input: \"{}\" holds an integer, and \"{}\" is not one", key, value));
+                prefs.SetInt(key, number);
             } else {
                 prefs.SetString(key, std::move(value));
             }

@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/story/StoryTags.h"
+#include "game/core/GameSession.h"
 #include "game/tables/TableController.h"
 
 #include <fmt/format.h>
@@ -35,19 +36,6 @@ int Usage(bool asked = false) {
                  "       story-lint [--resources DIR] [--content DIR] --next-ids WEEK ROOM\n";
     return asked ? 0 : 2;
 }
-
-// A data folder of its own for the engine, gone with the run.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() / fmt::format("story-lint-{}", ::getpid());
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 }  // namespace
 
@@ -75,15 +63,16 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::SetConsole(false);
-    TempDir data;
-    engine::Engine engine(engine::EngineConfig{.resourceRoot = resources, .dataDir = data.path});
+    // The game's tables are read by a game session of their own (its data folder is removed with it).
+    game::GameSession session({.resourceRoot = resources});
+    engine::Engine& engine = session.engine();
     lint::Content lintContent = lint::ReadContent(resources, content);
     // The screens' templates are made with the game's own screen types, on a canvas of their own.
     engine::ui::UiSystem ui(engine.resources(), {});
     game::RegisterScreenTypes(ui.templates());
     lintContent.templates = &ui.templates();
     lintContent.canvas = &ui.CreateCanvas(engine.scene(), "Canvas").gameObject();
-    game::TableController& tables = *game::TableController::Instance();
+    game::TableController& tables = session.tables();
     lint::Diagnostics out;
     if (const game::TableLoadResult loaded = tables.InitCSV(); loaded) {
         lintContent.tables = &tables;

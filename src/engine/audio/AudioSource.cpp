@@ -36,8 +36,13 @@ void AudioSource::PlayFile(const std::string& path, bool looping) {
         Log::Warning(ToString() + ": no such sound clip: " + path);
         return;
     }
+    const media::ClipHeader header = ReadClipFile(*file);
+    if (!header.error.empty()) {
+        Log::Warning(ToString() + ": the sound clip " + path + " (" + file->string() + ") is refused: " + header.error);
+        return;
+    }
     if (voice_ < 0) voice_ = backend_->CreateVoice(kind_ == Kind::Music);
-    length_ = ReadClipLength(*file).value_or(0.0f);
+    length_ = header.seconds.value_or(0.0f);
     backend_->Play(voice_, *file, length_, looping, volume_);
 }
 

@@ -31,6 +31,7 @@ struct Logger {
     std::shared_ptr<spdlog::sinks::dist_sink_mt> dist = std::make_shared<spdlog::sinks::dist_sink_mt>();
     std::shared_ptr<spdlog::sinks::sink> console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     std::shared_ptr<spdlog::sinks::sink> file;
+    std::filesystem::path filePath;
     std::shared_ptr<spdlog::logger> logger;
     std::mutex mutex;
 
@@ -79,6 +80,13 @@ void Log::OpenFile(const std::filesystem::path& file) {
     l.file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string());
     l.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     l.dist->add_sink(l.file);
+    l.filePath = file;
+}
+
+std::filesystem::path Log::FilePath() {
+    auto& l = TheLogger();
+    std::lock_guard lock(l.mutex);
+    return l.filePath;
 }
 
 void Log::SetConsole(bool on) {

@@ -21,6 +21,8 @@ public:
 
     // Also write the log to this file (appending). Replaces an earlier file.
     static void OpenFile(const std::filesystem::path& file);
+    // The file OpenFile opened (empty when none), for messages that send the player to it.
+    static std::filesystem::path FilePath();
     // Console output on or off (tests and tools keep the console quiet).
     static void SetConsole(bool on);
 };

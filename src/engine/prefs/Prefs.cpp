@@ -91,11 +91,22 @@ Prefs::~Prefs() {
 }
 
 void Prefs::Load() {
-    // A read-only open of a store that was never written has no table yet.
+    // A read-only open of a store that was never written has no table yet; a file that is not a
+    // database (or is damaged) fails here, as it does for the game.
+    if (mode_ == OpenMode::ReadOnly) {
+        sqlite3_stmt* table = nullptr;
+        int found = -1;
+        if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &table,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(table) == SQLITE_ROW)
+            found = sqlite3_column_int(table, 0);
+        sqlite3_finalize(table);
+        if (found < 0) throw PrefsError("Preferences store " + file_.string() + ": " + sqlite3_errmsg(db_));
+        if (found == 0) return;
+    }
     sqlite3_stmt* probe = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, text, number FROM prefs", -1, &probe, nullptr) != SQLITE_OK) {
         sqlite3_finalize(probe);
-        if (mode_ == OpenMode::ReadOnly) return;
         throw PrefsError("Preferences store " + file_.string() + ": " + sqlite3_errmsg(db_));
     }
     int rc;

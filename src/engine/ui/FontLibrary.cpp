@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/log/Log.h"
+#include "engine/resources/MediaHeader.h"
 #include "engine/resources/Resources.h"
 
 #include <fontconfig/fontconfig.h>
@@ -83,6 +84,14 @@ void FontLibrary::AddFace(const std::string& file, long index, const std::string
     for (const auto& f : faces_) {
         if (f.file == file && f.index == index) return;
     }
+    // The table directory is checked before the font renderer opens the file.
+    std::uintmax_t size = 0;
+    const std::optional<std::string> head = media::ReadHead(file, media::kFontHeadBytes, size);
+    const std::string refused = head ? media::CheckFont(*head, size) : "it cannot be read";
+    if (!refused.empty()) {
+        Log::Warning("The font " + name + " (" + file + ") is refused: " + refused);
+        return;
+    }
     FontFace face;
     face.file = file;
     face.index = index;
@@ -121,6 +130,13 @@ bool FontLibrary::AddFromFontconfig(const std::string& pattern) {
     std::string file, family;
     int index = 0;
     if (!MatchedFile(match.get(), file, index, family)) return false;
+    // fontconfig offers the nearest font it has: say so when that is another family
+    const std::string wanted = pattern.substr(0, pattern.find(':'));
+    bool same = false;
+    FcChar8* name = nullptr;
+    for (int n = 0; !same && FcPatternGetString(match.get(), FC_FAMILY, n, &name) == FcResultMatch; ++n)
+        same = FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(wanted.c_str())) == 0;
+    if (!same) Log::Warning("The font \"" + wanted + "\" is not installed: \"" + family + "\" (" + file + ") draws in its place");
     AddFace(file, index, family, family);
     return true;
 }

@@ -53,6 +53,10 @@ public:
     // Scale from a face's drawn pixels to the wanted pixel size (1 for scalable faces).
     float BitmapScale(int face, int pixelSize);
 
+    // Adds the system font fontconfig matches for a pattern ("Family:lang=xx"), with a warning
+    // naming the family when it is not installed and another stands in. False when none matches.
+    bool AddFromFontconfig(const std::string& pattern);
+
     // Vertical metrics of the first face (the text's line box).
     int Ascent(int pixelSize);
     int Descent(int pixelSize);  // negative, below the baseline
@@ -64,7 +68,6 @@ public:
 private:
     void AddFace(const std::string& file, long index, const std::string& name, const std::string& family = {});
     void ResolveBold(FontFace& face);
-    bool AddFromFontconfig(const std::string& pattern);
     int AddFallbackFor(char32_t cp);
 
     std::vector<FontFace> faces_;

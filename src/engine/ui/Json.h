@@ -1,6 +1,7 @@
 #pragma once
-// A small JSON reader for screen templates. Values keep the line they started on, so a template
-// error can name the file, the JSON path and the line. Object members keep their order.
+// Screen templates as a tree of JSON values, read with the project's JSON reader (src/json).
+// Values keep the line they started on, so a template error can name the file, the JSON path
+// and the line. Object members keep their order; a member named twice is an error.
 #include <map>
 #include <memory>
 #include <stdexcept>

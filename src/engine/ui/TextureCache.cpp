@@ -1,6 +1,7 @@
 #include "engine/ui/TextureCache.h"
 
 #include "engine/log/Log.h"
+#include "engine/resources/MediaHeader.h"
 #include "engine/resources/Resources.h"
 
 #include <SDL_image.h>
@@ -46,6 +47,15 @@ const TextureCache::Source& TextureCache::Resolve(const std::string& path) {
                 Log::Warning("The picture " + path + " (" + source.file +
                              ") has <text> or <use>, which are not drawn: render it to PNG with rsvg-convert");
         }
+        // The size the header gives is checked before anything is decoded.
+        std::uintmax_t size = 0;
+        const std::optional<std::string> head = media::ReadHead(*file, media::kPictureHeadBytes, size);
+        const media::PictureHeader header = head ? media::ReadPictureHeader(*head) : media::PictureHeader{0, 0, "cannot be read"};
+        if (!header.error.empty()) {
+            Log::Warning("The picture " + path + " (" + source.file + ") is refused: " + header.error);
+            source.file.clear();
+            return sources_.emplace(key, std::move(source)).first->second;
+        }
         SDL_Surface* s = LoadSurface(source, 0, 0);
         if (s) {
             source.width = s->w;
@@ -63,6 +73,8 @@ const TextureCache::Source& TextureCache::Resolve(const std::string& path) {
 
 SDL_Surface* TextureCache::LoadSurface(const Source& source, int width, int height) const {
     if (source.vector) {
+        width = std::min(width, media::kMaxPictureSide);
+        height = std::min(height, media::kMaxPictureSide);
         SDL_RWops* rw = SDL_RWFromFile(source.file.c_str(), "rb");
         if (!rw) return nullptr;
         SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);

@@ -12,6 +12,7 @@
 #include "game/framework/widgets/AudioManager.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/save/SaveJson.h"
+#include "game/screens/system/StandInScreen.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +54,7 @@ void GameApp::Start(bool debug) {
     // The screen registry, on the canvas that holds every screen.
     UIController& screens = canvas_.gameObject().AddComponent<UIController>();
     screens.SetScreenLoader(TemplateScreenLoader(ui_.templates()));
+    screens.SetStandInMaker(StandInScreen::Maker());
     screens.InitScene();
     engine::Engine& engine = session_.engine();
     if (auto match = UIController::CanvasMatchFor(engine.platform().DisplayWidth(), engine.platform().DisplayHeight()))

@@ -63,9 +63,18 @@ public:
     // The date at 00:00.
     DateTime DateOnly() const { return FromTicks(ticks_ - ticks_ % TicksPerDay); }
 
-    DateTime AddTicks(std::int64_t ticks) const { return FromTicks(ticks_ + ticks); }
-    DateTime AddDays(int days) const { return AddTicks(days * TicksPerDay); }
-    DateTime AddMinutes(int minutes) const { return AddTicks(minutes * TicksPerMinute); }
+    // Past the first or the last date the result stays there (no overflow on the way).
+    DateTime AddTicks(std::int64_t ticks) const {
+        return FromTicks(ticks > MaxTicks ? MaxTicks + 1 : ticks < -MaxTicks ? -1 : ticks_ + ticks);
+    }
+    DateTime AddDays(std::int64_t days) const {
+        const std::int64_t limit = MaxTicks / TicksPerDay + 1;
+        return AddTicks((days > limit ? limit : days < -limit ? -limit : days) * TicksPerDay);
+    }
+    DateTime AddMinutes(std::int64_t minutes) const {
+        const std::int64_t limit = MaxTicks / TicksPerMinute + 1;
+        return AddTicks((minutes > limit ? limit : minutes < -limit ? -limit : minutes) * TicksPerMinute);
+    }
 
     // "2021-08-08 10:30:00".
     std::string ToString() const;

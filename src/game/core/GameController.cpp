@@ -36,7 +36,12 @@ void GameController::EnterInit() {
     if (!tables) return;
     if (!tables->InitCSV()) {
         // The tables named in the error must be fixed; a game on broken tables would lose progress.
-        engine::Log::Error("The game cannot start: " + tables->loadError());
+        const std::string message = "The game cannot start: " + tables->loadError();
+        engine::Log::Error(message);
+        if (UIController* ui = UIController::Instance()) {
+            const std::filesystem::path log = engine::Log::FilePath();
+            ui->ShowError(message + "\n\n" + (log.empty() ? std::string("The log has the details.") : "The log is in " + log.string()));
+        }
         return;
     }
     SwitchGameState(GameState::Loading);

@@ -44,6 +44,9 @@ public:
     std::vector<std::int32_t> TodoList;           // to-do trigger ids chosen for the current week
     std::vector<std::string> DatingAppInkList;    // story variables from the dating-app week
     bool isDatingApp = false;
+    // Fields of the stored message this version does not know (a later version wrote them), in
+    // their wire bytes: written back after the known ones, so a save keeps them.
+    std::string UnknownFields;
 
     // The settings of a new game, with the language chosen from the device's.
     void Init();

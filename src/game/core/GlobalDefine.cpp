@@ -25,7 +25,7 @@ std::string NotificationBody(const NotificationData& data, const TableController
 }  // namespace
 
 std::pair<DateTime, DateTime> GlobalDefine::GetWeekInterval(std::int32_t week) {
-    DateTime first = StoryStartDate.AddDays(7 * (week - 1));
+    const DateTime first = StoryStartDate.AddDays(7 * (static_cast<std::int64_t>(week) - 1));
     return {first, first.AddDays(6)};
 }
 

@@ -20,6 +20,10 @@ public:
     // 8 August 2021, 00:00: the first day of story week 1.
     static inline const DateTime StoryStartDate = DateTime::Date(2021, 8, 8);
 
+    // No story has more weeks than this; a stored week beyond it is a broken progress (it would
+    // overflow the numbers made from it).
+    static constexpr std::int32_t MaxStoryWeek = 9999;
+
     // The TodoList row of a story week.
     static constexpr std::int32_t GetTodoListID(std::int32_t week) { return TodoListBaseID + 100 * week; }
     // The first and the last day of story week `week`.

@@ -3,6 +3,7 @@
 #include "game/core/Enums.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -16,6 +17,7 @@ struct NotificationData {
     std::int32_t TextID = 0;            // text id of the content (0 for Achievement)
     std::vector<std::int32_t> Tags;     // account ids named in the text, in placeholder order
     std::int32_t PostID = 0;            // Post: the post id
+    std::string UnknownFields;          // fields of a later version, in their wire bytes (see GameData)
 
     // As read from a save: every field at its default.
     NotificationData() = default;

@@ -64,6 +64,8 @@ public:
     // interaction triggers. Lines that were waiting no longer wait, as after a load. For writers,
     // in a --debug run.
     TableLoadResult ReloadContent();
+    // Starts the current week again from its head, for a saved story state that cannot be used.
+    void RestartWeek();
     // Files a node that arrives outside its room's own flow. A room that waits on the player's
     // choice keeps it in its WaitingNodes until the choice is made.
     void HandleNewMessage(const MessageNodePtr& newMessage);

@@ -157,7 +157,10 @@ void PlayerController::LoadMessage() {
     InkManager* ink = InkManager::Instance();
     if (!ink) return;
     ink->InitNewStory(text, std::nullopt, path);
-    ink->LoadStory(gameData->StorySaveData ? gameData->StorySaveData : std::make_shared<game::StorySaveData>());
+    if (!ink->LoadStory(gameData->StorySaveData ? gameData->StorySaveData : std::make_shared<game::StorySaveData>())) {
+        RestartWeek();
+        return;
+    }
     ink->ProcessLoadedStory();
     gameData->StorySaveData = ink->StorySaveData;
 }
@@ -176,6 +179,21 @@ TableLoadResult PlayerController::ReloadContent() {
     engine::Log::Info(fmt::format("Reloaded the tables{} and {}", loaded ? "" : " (failed: " + loaded.error + ")",
                                   StoryPath(gameData->StroyDay)));
     return loaded;
+}
+
+void PlayerController::RestartWeek() {
+    // The saved story state cannot be used (the story changed beyond what a load can mend): the
+    // week starts again from its head. Rooms the fresh start gives a line take it; a room waiting
+    // on the old state's place (a choice, a line) is left with nothing to wait for, so that no
+    // answer reaches a story that does not have it.
+    std::vector<std::pair<std::shared_ptr<MessageData>, MessageNodePtr>> before;
+    for (const auto& room : gameData->MessageList) before.emplace_back(room, room->CurrentNode);
+    gameData->StorySaveData.reset();
+    InitNewMessage();
+    for (const auto& [room, node] : before) {
+        if (room->CurrentNode == node) room->CurrentNode.reset();
+    }
+    if (InkManager* ink = InkManager::Instance()) gameData->StorySaveData = ink->SaveStory();
 }
 
 void PlayerController::HandleNewMessage(const MessageNodePtr& node) {

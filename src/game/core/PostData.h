@@ -26,6 +26,8 @@ public:
     OrderedMap<std::int32_t, std::optional<std::string>> CommentEmojiFileName;
     std::int32_t VoteID = 0;         // the poll option voted, 0 for none
     std::int32_t PlayerReplyID = 0;  // the reply option chosen (comment row id), 0 for none
+    // Fields of the stored post this version does not know, in their wire bytes (see GameData).
+    std::string UnknownFields;
 
     // As read from a save.
     PostData() = default;

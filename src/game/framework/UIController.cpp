@@ -22,16 +22,26 @@ UIControllerBasic* UIController::CreateUIController(UITAG tag) {
     if (!UIComponent.count(tag)) {
         const std::string path = UIComponentPath + std::string(UITagName(tag));
         engine::Object* root = screenLoader_ ? screenLoader_(path, gameObject()) : nullptr;
+        bool standIn = false;
         if (!root) {
-            // The template is missing or broken (the loader said why): an empty screen stands in,
-            // so the game goes on.
-            engine::Log::Error("Screen template " + path + " could not be made; an empty screen stands in");
-            root = &gameObject().AddChild(std::string(UITagName(tag)));
+            // The template is missing or broken (the loader said why): a stand-in of the screen's
+            // kind says so and can be closed like the screen, so the game goes on.
+            engine::Log::Error("Screen template " + path + " could not be made; a stand-in shows the error");
+            const UIType kind = DeclaredUIType(tag);
+            const bool closable = kind == UIType::PopUp || kind == UIType::StackedNormal;
+            // A standalone screen (a banner, a transition) lies over the others without taking
+            // part in the stack: its stand-in is empty, so that it hides nothing.
+            root = kind == UIType::Standalone
+                       ? &gameObject().AddChild(std::string(UITagName(tag)))
+                       : &MakeStandIn(std::string(UITagName(tag)),
+                                      "This screen could not be shown: " + path + " is missing or broken.", closable);
+            standIn = true;
         }
         if (!root->GetComponent<UIControllerBasic>()) {
             engine::Log::Error("Screen template " + path + " has no screen component at its root");
             root->AddComponent<UIControllerBasic>();
         }
+        if (standIn) root->GetComponent<UIControllerBasic>()->uiType = DeclaredUIType(tag);
         root->SetActive(false);
         UIComponent[tag] = root;
         root->GetComponent<UIControllerBasic>()->uiTag = tag;
@@ -43,6 +53,21 @@ UIControllerBasic* UIController::CreateUIController(UITAG tag) {
 void UIController::ShowUI(UITAG tag) {
     requests_.push_back({ScreenRequest::Kind::Show, tag});
     if (UIControllerBasic* screen = CreateUIController(tag)) screen->Show();
+}
+
+engine::Object& UIController::MakeStandIn(const std::string& name, const std::string& message, bool closable) {
+    engine::Object* root = standInMaker_ ? standInMaker_(gameObject(), name, message, closable) : nullptr;
+    if (!root) root = &gameObject().AddChild(name);
+    return *root;
+}
+
+void UIController::ShowError(const std::string& message) {
+    engine::Object& root = MakeStandIn("Error", message, false);
+    auto* screen = root.GetComponent<UIControllerBasic>();
+    if (!screen) screen = &root.AddComponent<UIControllerBasic>();
+    screen->uiType = UIType::Standalone;  // off the stack: nothing closes it
+    root.SetActive(true);
+    root.SetAsLastSibling();
 }
 
 std::vector<UITAG> UIController::ShownSinceClear() const {
@@ -81,6 +106,11 @@ void UIController::PushToUIStack(UIControllerBasic* UI) {
 
 void UIController::RemoveFromStack() {
     if (!UIStack.empty()) UIStack.pop_back();
+}
+
+void UIController::LeaveStackIfBelowTop(UIControllerBasic* screen) {
+    if (UIStack.empty() || UIStack.back() == screen) return;
+    std::erase(UIStack, screen);
 }
 
 void UIController::PopAllFromUIStack() {

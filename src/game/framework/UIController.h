@@ -27,15 +27,26 @@ public:
     // template loader of the UI toolkit; tests install their own.
     using ScreenLoader = std::function<engine::Object*(const std::string& path, engine::Object& parent)>;
     void SetScreenLoader(ScreenLoader loader) { screenLoader_ = std::move(loader); }
+    // Makes a stand-in screen under `parent`: a short message and, when `closable`, a close
+    // control (UI toolkit objects, so the game installs it; without one the stand-in is empty).
+    using StandInMaker = std::function<engine::Object*(engine::Object& parent, const std::string& name,
+                                                       const std::string& message, bool closable)>;
+    void SetStandInMaker(StandInMaker maker) { standInMaker_ = std::move(maker); }
 
     UIControllerBasic* CreateUIController(UITAG tag);
     UIControllerBasic* GetController(UITAG tag) { return CreateUIController(tag); }
     template <class T> T* GetController(UITAG tag) { return dynamic_cast<T*>(CreateUIController(tag)); }
     // Gets the screen of `tag` (creating it on first request) and shows it.
     void ShowUI(UITAG tag);
+    // Shows an error that stops the game on a screen of its own, above everything, with no way
+    // out but quitting: the message and where the log is.
+    void ShowError(const std::string& message);
 
     void PushToUIStack(UIControllerBasic* UI);
     void RemoveFromStack();
+    // Takes a screen that is shown again while lower on the stack off its old place, so that it
+    // enters the stack once, on top (a stack never holds a screen twice).
+    void LeaveStackIfBelowTop(UIControllerBasic* screen);
     void PopAllFromUIStack();
     void ModifyPreviousUI(bool isShow);
     UIControllerBasic* CheckCurrentUI() const { return UIStack.empty() ? nullptr : UIStack.back(); }
@@ -87,6 +98,8 @@ private:
     std::map<UITAG, engine::Object*> UIComponent;  // the registry
     std::vector<UITAG> removeList;                 // least recently requested first
     ScreenLoader screenLoader_;
+    StandInMaker standInMaker_;
+    engine::Object& MakeStandIn(const std::string& name, const std::string& message, bool closable);
     std::vector<ScreenRequest> requests_;
 };
 

@@ -8,7 +8,7 @@ UIController& UIControllerBasic::controller() const { return *UIController::Inst
 
 void UIControllerBasic::Show() {
     UIController& ui = controller();
-    if (ui.CheckCurrentUI() == this) return;
+    if (ui.CheckCurrentUI() == this && IsShow()) return;
     gameObject().SetActive(true);
     PlayUIAnimation(true);
     // Draw order follows at once, not at the end of the animation.

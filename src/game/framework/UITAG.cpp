@@ -38,4 +38,40 @@ std::optional<UIType> UITypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+UIType DeclaredUIType(UITAG tag) {
+    switch (tag) {
+        case UITAG::Main:
+        case UITAG::Loading:
+        case UITAG::Ending:
+        case UITAG::None: return UIType::Normal;
+        case UITAG::Message:
+        case UITAG::TextPopup:
+        case UITAG::Profile_Popup:
+        case UITAG::PostPopup:
+        case UITAG::DemoEndPopup:
+        case UITAG::Newsfeed_SinglePost:
+        case UITAG::ImagePopup:
+        case UITAG::AchievementPopup:
+        case UITAG::DebugPopup:
+        case UITAG::Credits:
+        case UITAG::NextDayPopup:
+        case UITAG::NextDayTransition:
+        case UITAG::MatchTransition:
+        case UITAG::CommentPopup: return UIType::PopUp;
+        case UITAG::PushNotification:
+        case UITAG::Transition_VendingAndTesting:
+        case UITAG::Transition_hospital:
+        case UITAG::Transition_Mirrow:
+        case UITAG::UITransition: return UIType::Standalone;
+        case UITAG::Newsfeed:
+        case UITAG::MessageList:
+        case UITAG::PlayerPost:
+        case UITAG::NotificationList:
+        case UITAG::Setting:
+        case UITAG::Profile:
+        case UITAG::RecorderList: return UIType::StackedNormal;
+    }
+    return UIType::Normal;
+}
+
 }  // namespace game

@@ -49,6 +49,9 @@ std::optional<UITAG> UITagFromName(std::string_view name);
 // How a screen enters the screen stack when shown.
 enum class UIType : std::int32_t { Normal = 0, PopUp = 1, Standalone = 2, StackedNormal = 3 };
 std::optional<UIType> UITypeFromName(std::string_view name);
+// The stacking kind each screen is made as (its template's "uiType" says the same; a test holds
+// the shipped templates to it). A screen whose template cannot be made stands in with this kind.
+UIType DeclaredUIType(UITAG tag);
 
 enum class GameMode : std::int32_t { None = 0, Normal = 1, Post = 2 };
 

@@ -1,8 +1,10 @@
 #include "game/save/GameDataMapping.h"
 
+#include "game/core/GlobalDefine.h"
 #include "game/save/StoryMapping.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +62,7 @@ void ToMessage(const PostData& post, pb::PostData& out) {
     WriteMap(post.CommentEmojiFileName, *out.mutable_commentemojifilename());
     if (post.VoteID != 0) out.set_voteid(post.VoteID);
     if (post.PlayerReplyID != 0) out.set_playerreplyid(post.PlayerReplyID);
+    if (!post.UnknownFields.empty()) out.mutable_unknown_fields()->ParseFromString(post.UnknownFields);
 }
 
 bool FromMessage(const pb::PostData& in, PostData& post, std::string& error, const std::string& where) {
@@ -73,6 +76,8 @@ bool FromMessage(const pb::PostData& in, PostData& post, std::string& error, con
         return false;
     if (in.has_voteid()) post.VoteID = in.voteid();
     if (in.has_playerreplyid()) post.PlayerReplyID = in.playerreplyid();
+    post.UnknownFields.clear();
+    if (in.unknown_fields().field_count() > 0) in.unknown_fields().SerializeToString(&post.UnknownFields);
     return true;
 }
 
@@ -84,6 +89,7 @@ void ToMessage(const NotificationData& n, pb::NotificationData& out) {
     if (n.TextID != 0) out.set_textid(n.TextID);
     out.mutable_tags()->Add(n.Tags.begin(), n.Tags.end());
     if (n.PostID != 0) out.set_postid(n.PostID);
+    if (!n.UnknownFields.empty()) out.mutable_unknown_fields()->ParseFromString(n.UnknownFields);
 }
 
 void FromMessage(const pb::NotificationData& in, NotificationData& n) {
@@ -94,6 +100,8 @@ void FromMessage(const pb::NotificationData& in, NotificationData& n) {
     if (in.has_textid()) n.TextID = in.textid();
     n.Tags.insert(n.Tags.end(), in.tags().begin(), in.tags().end());
     if (in.has_postid()) n.PostID = in.postid();
+    n.UnknownFields.clear();
+    if (in.unknown_fields().field_count() > 0) in.unknown_fields().SerializeToString(&n.UnknownFields);
 }
 
 void WritePosts(const std::vector<std::shared_ptr<PostData>>& posts,
@@ -185,12 +193,20 @@ void ToMessage(const GameData& data, pb::GameData& out) {
     out.mutable_datingappinklist()->Reserve(static_cast<int>(data.DatingAppInkList.size()));
     for (const auto& name : data.DatingAppInkList) out.add_datingappinklist(name);
     if (data.isDatingApp) out.set_isdatingapp(true);
+    if (!data.UnknownFields.empty()) out.mutable_unknown_fields()->ParseFromString(data.UnknownFields);
 }
 
 bool FromMessage(const pb::GameData& in, GameData& data, std::string& error) {
     if (in.has_playername()) data.PlayerName = in.playername();
     if (in.has_playeravatarindex()) data.PlayerAvatarIndex = in.playeravatarindex();
-    if (in.has_stroyday()) data.StroyDay = in.stroyday();
+    if (in.has_stroyday()) {
+        // the week feeds dates, row numbers and trigger numbers
+        if (in.stroyday() < 0 || in.stroyday() > GlobalDefine::MaxStoryWeek) {
+            error = fmt::format("StroyDay {} is outside 0 to {}", in.stroyday(), GlobalDefine::MaxStoryWeek);
+            return false;
+        }
+        data.StroyDay = in.stroyday();
+    }
     if (in.has_nextday()) data.NextDay = in.nextday();
     if (in.has_savetime() && !FromMessage(in.savetime(), data.SaveTime, error)) {
         error = "SaveTime: " + error;
@@ -214,6 +230,8 @@ bool FromMessage(const pb::GameData& in, GameData& data, std::string& error) {
     data.DatingAppInkList.insert(data.DatingAppInkList.end(), in.datingappinklist().begin(),
                                  in.datingappinklist().end());
     if (in.has_isdatingapp()) data.isDatingApp = in.isdatingapp();
+    data.UnknownFields.clear();
+    if (in.unknown_fields().field_count() > 0) in.unknown_fields().SerializeToString(&data.UnknownFields);
     return true;
 }
 

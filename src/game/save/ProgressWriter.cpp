@@ -239,6 +239,7 @@ void Post(Wire& w, const PostData& p) {
     Entries(w, M::kCommentEmojiFileNameFieldNumber, p.CommentEmojiFileName);
     w.Int32IfSet(M::kVoteIDFieldNumber, p.VoteID);
     w.Int32IfSet(M::kPlayerReplyIDFieldNumber, p.PlayerReplyID);
+    w.Raw(p.UnknownFields.data(), p.UnknownFields.size());  // after the known fields, as protobuf writes them
 }
 
 void Posts(Wire& w, int field, const std::vector<std::shared_ptr<PostData>>& posts) {
@@ -274,6 +275,7 @@ void ChatRoom(Wire& w, const MessageData& room) {
     for (const auto& node : room.WaitingNodes) {
         if (node) w.Message(M::kWaitingNodesFieldNumber, [&] { Node(w, *node); });
     }
+    w.Raw(room.UnknownFields.data(), room.UnknownFields.size());
 }
 
 // The story state's body without its last field, the runtime's state text.
@@ -297,11 +299,13 @@ void Notification(Wire& w, const NotificationData& n) {
     w.Int32IfSet(M::kTextIDFieldNumber, n.TextID);
     w.Int32s(M::kTagsFieldNumber, n.Tags);
     w.Int32IfSet(M::kPostIDFieldNumber, n.PostID);
+    w.Raw(n.UnknownFields.data(), n.UnknownFields.size());
 }
 
 // A size the bytes of `d` will most likely fit in, so that the buffer does not grow on the way.
 std::size_t Estimate(const GameData& d) {
-    std::size_t n = 4096 + 64 * (d.PostList.size() + d.PlayerPost.size() + d.Notifications.size() + d.Flags.size());
+    std::size_t n = 4096 + d.UnknownFields.size() +
+                    64 * (d.PostList.size() + d.PlayerPost.size() + d.Notifications.size() + d.Flags.size());
     for (const auto& room : d.MessageList) n += room ? 256 + 32 * room->HistoryMessage.size() : 0;
     if (d.StorySaveData) {
         n += 64 * (d.StorySaveData->InkBooleanVariableDict.size() + d.StorySaveData->InkIntegerVariableDict.size());
@@ -349,6 +353,7 @@ Bytes Write(const GameData& d) {
     w.Int32s(M::kTodoListFieldNumber, d.TodoList);
     for (const auto& name : d.DatingAppInkList) w.String(M::kDatingAppInkListFieldNumber, name);
     w.BoolIfSet(M::kIsDatingAppFieldNumber, d.isDatingApp);
+    w.Raw(d.UnknownFields.data(), d.UnknownFields.size());  // after the known fields, as protobuf writes them
     return w.Take();
 }
 

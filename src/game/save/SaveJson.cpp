@@ -2,11 +2,15 @@
 
 #include "game/save/GameDataMapping.h"
 
+#include "json/JsonReader.h"
+
 #include <google/protobuf/util/json_util.h>
 
 namespace game::SaveJson {
 
 namespace pb = velmora::save;
+
+constexpr int kMaxDepth = 32;
 
 JsonResult ToJson(const game::GameData& data) {
     pb::GameData message;
@@ -22,6 +26,17 @@ JsonResult ToJson(const game::GameData& data) {
 }
 
 bool FromJson(std::string_view json, game::GameData& data, std::string& error) {
+    // The project's reader first: it bounds the nesting (a progress nests a few levels) and the
+    // memory, and names the line and column of a fault, before the message is filled in.
+    try {
+        json::ParseOptions check;
+        check.maxDepth = kMaxDepth;
+        check.errorPrefix = "";
+        (void)json::Doc::Parse(json, check);
+    } catch (const json::Error& e) {
+        error = std::string("not a progress in JSON: ") + e.what();
+        return false;
+    }
     pb::GameData message;
     google::protobuf::util::JsonParseOptions options;
     const auto status = google::protobuf::util::JsonStringToMessage(

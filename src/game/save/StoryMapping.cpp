@@ -2,6 +2,8 @@
 
 #include "game/save/Base64.h"
 
+#include <google/protobuf/unknown_field_set.h>
+
 #include <fmt/format.h>
 
 #include <memory>
@@ -80,6 +82,7 @@ void ToMessage(const MessageData& room, pb::MessageData& out) {
     for (const auto& node : room.WaitingNodes) {
         if (node) ToMessage(*node, *out.add_waitingnodes());
     }
+    if (!room.UnknownFields.empty()) out.mutable_unknown_fields()->ParseFromString(room.UnknownFields);
 }
 
 void FromMessage(const pb::MessageData& in, MessageData& room) {
@@ -88,6 +91,8 @@ void FromMessage(const pb::MessageData& in, MessageData& room) {
     room.HistoryMessage.reserve(room.HistoryMessage.size() + static_cast<std::size_t>(in.historymessage_size()));
     for (const auto& h : in.historymessage()) FromMessage(h, room.HistoryMessage.emplace_back());
     for (const auto& node : in.waitingnodes()) room.WaitingNodes.push_back(FromMessage(node));
+    room.UnknownFields.clear();
+    if (in.unknown_fields().field_count() > 0) in.unknown_fields().SerializeToString(&room.UnknownFields);
 }
 
 template <class Entries, class Map>

@@ -497,10 +497,10 @@ std::shared_ptr<game::StorySaveData> InkManager::SaveStory() {
     return StorySaveData;
 }
 
-void InkManager::LoadStory(std::shared_ptr<game::StorySaveData> savedata) {
+bool InkManager::LoadStory(std::shared_ptr<game::StorySaveData> savedata) {
     if (!savedata) {
         engine::Log::Error(fmt::format("InkManager Error: story {}: no saved story state to load", storyName_));
-        return;
+        return false;
     }
     if (story) {
         try {
@@ -509,10 +509,11 @@ void InkManager::LoadStory(std::shared_ptr<game::StorySaveData> savedata) {
             LogStoryError(fmt::format("story {}: the saved story state cannot be loaded, the week starts afresh",
                                       storyName_),
                           e);
+            return false;
         }
     }
     StorySaveData = std::move(savedata);
-    if (!story) return;
+    if (!story) return true;
     auto& vars = story->variablesState();
     try {
         for (const WatchedVariable& v : WatchedVariables(Tables())) {
@@ -532,6 +533,7 @@ void InkManager::LoadStory(std::shared_ptr<game::StorySaveData> savedata) {
     } catch (const std::exception& e) {
         LogStoryError(fmt::format("story {}: restoring the watched variables", storyName_), e);
     }
+    return true;
 }
 
 void InkManager::ClearData() { StorySaveData.reset(); }

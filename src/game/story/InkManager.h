@@ -87,7 +87,9 @@ public:
     // The manager's own StorySaveData updated from the story (the runtime is left in its default flow).
     std::shared_ptr<game::StorySaveData> SaveStory();
     // Restores a saved week into the story InitNewStory made; `savedata` becomes StorySaveData.
-    void LoadStory(std::shared_ptr<game::StorySaveData> savedata);
+    // False when the saved story state cannot be used with this story (the week must start
+    // afresh); a place the story no longer has is approximated, with a warning, and loads.
+    bool LoadStory(std::shared_ptr<game::StorySaveData> savedata);
     // Forgets StorySaveData: the next InitNewStory starts from fresh variable maps.
     void ClearData();
 

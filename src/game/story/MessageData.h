@@ -23,6 +23,7 @@ public:
     // Lines of other flows that arrived while the room waited on the player's choice, oldest
     // first; filed once the choice is made (PlayerController::HandleNewMessage).
     std::vector<MessageNodePtr> WaitingNodes;
+    std::string UnknownFields;            // fields of a later version, in their wire bytes (see GameData)
 
     // Opens the room with its first node.
     void MessageStart(const MessageNodePtr& storyNode);

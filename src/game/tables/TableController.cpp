@@ -13,11 +13,21 @@
 namespace game {
 namespace {
 
+// Every table the game reads needs rows: one without (only a header, a file saved with LF line
+// ends, which reads as one line, or bytes that are no table) would leave every lookup empty.
+void RequireRows(const TextAsset& asset, std::size_t rows) {
+    if (rows > 0) return;
+    const bool lf = asset.text.find('\n') != std::string::npos && asset.text.find("\r\n") == std::string::npos;
+    throw TableError(asset.name, lf ? "no rows: line ends are LF; tables need CR LF" : "no rows below the header");
+}
+
 template <class T>
 Table<T> ReadTable(std::string_view name) {
     std::optional<TextAsset> asset = ResourcesLoader::LoadCSV(name);
     if (!asset) throw TableError(std::string(name), "CSV not found : " + std::string(name));
-    return CSVReader<T>::CreateTable(*asset);
+    Table<T> table = CSVReader<T>::CreateTable(*asset);
+    RequireRows(*asset, table.size());
+    return table;
 }
 
 #define VELMORA_NAME(Name, Row, Member, Columns) #Name
@@ -70,6 +80,7 @@ std::unordered_map<std::string, std::string> TableController::ReadEmojiDictionar
         const std::int32_t id = row.Id;
         rows.Set(id, {std::move(row), r + 1});
     }
+    RequireRows(*asset, rows.size());
     std::unordered_map<std::string, std::string> dictionary;
     dictionary.reserve(rows.size());
     for (const auto& [id, entry] : rows) {

@@ -383,8 +383,13 @@ private:
                 r = contentAtPath(content_.root, p);
                 ptr = Pointer{r.container(), -1};
             }
-            if (!r.obj || r.approximate || (r.obj == content_.root && len > 0))
-                fail(where, "no story content at path '" + std::string(path) + "'");
+            if (!r.obj || (r.obj == content_.root && len > 0)) fail(where, "no story content at path '" + std::string(path) + "'");
+            if (r.approximate) {
+                warnings_.push_back("Failed to find content at path '" + std::string(path) + "', so it was approximated to: '" +
+                                    nodePathString(r.obj) + "'.");
+                if (ptr.container && ptr.index > static_cast<int>(ptr.container->content.size()))
+                    ptr.index = static_cast<int>(ptr.container->content.size());
+            }
             if (ptr.container && ptr.index > static_cast<int>(ptr.container->content.size()))
                 fail(where, "index out of range in '" + std::string(path) + "'");
             return ptr;
@@ -410,12 +415,18 @@ private:
             if (Json cp = e.get("cPath"); cp.valid()) {
                 if (!cp.isString()) fail(ew + ".cPath", "expected a path");
                 SearchResult r = contentAtPath(content_.root, Path::Parse(cp.asString()));
-                // The reference runtime approximates a lost place to its nearest ancestor; here a
-                // place the story does not have means the state is not one of this story.
-                if (!r.obj || !r.container() || r.approximate)
+                if (!r.obj || !r.container())
                     fail(ew + ".cPath", "When loading state, internal story location couldn't be found: " + std::string(cp.asString()) +
                                             ". Has the story changed since this save data was created?");
                 int64_t idx = integer(e.get("idx"), ew + ".idx");
+                if (r.approximate) {
+                    // A place the story no longer has (the story changed since the save): the
+                    // nearest container that is still there, as the reference runtimes do.
+                    warnings_.push_back("When loading state, exact internal story location couldn't be found: '" +
+                                        std::string(cp.asString()) + "', so it was approximated to '" + nodePathString(r.container()) +
+                                        "' to recover. Has the story changed since this save data was created?");
+                    idx = std::min<int64_t>(idx, static_cast<int64_t>(r.container()->content.size()));
+                }
                 if (idx < -1 || idx > static_cast<int64_t>(r.container()->content.size())) fail(ew + ".idx", "index out of range");
                 el.currentPointer = Pointer{r.container(), static_cast<int>(idx)};
             }

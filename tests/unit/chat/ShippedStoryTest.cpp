@@ -194,7 +194,8 @@ protected:
     void Update(float) override {
         PlayerController* player = PlayerController::Instance();
         player->RequestSave();
-        for (const auto& room : player->gameData->MessageList) {
+        // a copy of each room's pointer: answering moves the room to the top of the list
+        for (const std::shared_ptr<MessageData> room : player->gameData->MessageList) {
             const auto options = room->GetOptions();
             if (options.empty()) continue;
             const MessageNodePtr pick = options[room->HistoryMessage.size() % options.size()];

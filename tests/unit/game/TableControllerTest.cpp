@@ -199,6 +199,26 @@ TEST_F(BrokenTablesTest, TheSameEmojiTwiceIsAnError) {
     EXPECT_EQ(tables.EmojiAndUnicodeDictionary.size(), 2u);
 }
 
+TEST_F(BrokenTablesTest, ATableWithoutRowsIsAnErrorThatSaysWhy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Id,Name\n2002001,Ava\n", "Table \"Account\": no rows: line ends are LF; tables need CR LF"},
+        {"Id,AccountID,Name,Frame,Avatar,Follow\r\n", "Table \"Account\": no rows below the header"},
+        {std::string("\x8f\x01\xfe,\x07\x9a\"\x11", 8), "Table \"Account\": no rows below the header"},
+    };
+    for (const auto& [text, error] : cases) {
+        Replace("Account", text);
+        GameSession run{TablesSession(root)};
+        TableLoadResult result = run.tables().InitCSV();
+        EXPECT_FALSE(result) << error;
+        EXPECT_EQ(result.error, error);
+    }
+    Replace("Account", "Id,AccountID,Name,Frame,Avatar,Follow\r\n");
+    fs::copy_file(test::GoodTables() / "CSV" / "Account.csv", root / "CSV" / "Account.csv", fs::copy_options::overwrite_existing);
+    Replace("Emoji", "Id,Emoji,PrefabName,CodePoints\n1,x,A,1F602\n");
+    GameSession run{TablesSession(root)};
+    EXPECT_EQ(run.tables().InitCSV().error, "Table \"Emoji\": no rows: line ends are LF; tables need CR LF");
+}
+
 TEST(ResourcesLoader, MissingClipsAndTablesAreLoggedByName) {
     GameSession run{TablesSession(test::GoodTables())};
     engine::LogCapture log;

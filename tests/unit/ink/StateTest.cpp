@@ -53,7 +53,6 @@ TEST(InkState, StatesThatDoNotFitAreRefusedAndTheStoryKeepsItsOwn) {
         {"[1]", "top level must be an object"},
         {with("\"inkSaveVersion\":10", "\"inkSaveVersion\":7"), "older than the oldest supported"},
         {with("\"inkSaveVersion\":10", "\"x\":10"), "ink save format incorrect"},
-        {with("\"cPath\":\"", "\"cPath\":\"no_such_knot."), "internal story location couldn't be found"},
         {with("\"threads\":[", "\"threads\":[],\"old\":["), "threads': expected a non-empty array"},
         {with("\"type\":0", "\"type\":9"), "unknown frame type 9"},
         {with("\"turnIdx\":", "\"turnIdx\":\"x\",\"y\":"), "at 'turnIdx': expected a number"},
@@ -69,6 +68,29 @@ TEST(InkState, StatesThatDoNotFitAreRefusedAndTheStoryKeepsItsOwn) {
     }
     EXPECT_EQ(s.state().ToJson(), good); // nothing lost
     EXPECT_EQ(s.Continue(), "Score is 2.\n");
+}
+
+TEST(InkState, APlaceTheStoryNoLongerHasIsApproximatedWithAWarning) {
+    auto p = Load("basics.json");
+    ink::Story& s = *p->story;
+    s.Continue();
+    std::string state = s.state().ToJson();
+    const std::string cPath = "\"cPath\":\"";
+    ASSERT_NE(state.find(cPath), std::string::npos) << state;
+    // a part of the place that the story no longer has, as after a story update
+    const std::size_t end = state.find('"', state.find(cPath) + cPath.size());
+    const std::string place = state.substr(state.find(cPath) + cPath.size(), end - state.find(cPath) - cPath.size());
+    state.insert(end, ".gone");
+    auto other = Load("basics.json");
+    other->story->state().LoadJson(state);
+    const std::string rest = inktest::PlayAll(*other);
+    EXPECT_TRUE(other->errors.empty()) << other->errors[0];
+    ASSERT_FALSE(other->warnings.empty());
+    EXPECT_NE(other->warnings[0].find("exact internal story location couldn't be found: '" + place + ".gone', so it was "
+                                      "approximated to '" + place + "'"),
+              std::string::npos)
+        << other->warnings[0];
+    EXPECT_EQ(rest, inktest::PlayAll(*p)) << "it goes on from the place that is there";
 }
 
 TEST(InkState, VariablePointersThatLoopAreAStoryErrorNotAHang) {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/core/LanguageCode.h"
+#include "game/core/GameSession.h"
 #include "game/tables/TableController.h"
 
 #include <gtest/gtest.h>
@@ -37,25 +38,20 @@ std::string ReadFile(const fs::path& file) {
 // The fixture (or a copy of it) read and linted as story-lint does.
 class LintRun {
 public:
-    explicit LintRun(const fs::path& root) : data_(fs::temp_directory_path() / ("velmora-lint-" + std::to_string(::getpid()))) {
+    explicit LintRun(const fs::path& root) {
         engine::Log::SetConsole(false);
-        game::TableController::ResetStatus();
-        fs::create_directories(data_);
-        engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.resourceRoot = root / "resources", .dataDir = data_});
+        session_ = std::make_unique<game::GameSession>(game::GameSessionConfig{.resourceRoot = root / "resources"});
         content = lint::ReadContent(root / "resources", root / "content");
-        ui_ = std::make_unique<engine::ui::UiSystem>(engine_->resources(), engine::ui::UiConfig{});
+        ui_ = std::make_unique<engine::ui::UiSystem>(session_->engine().resources(), engine::ui::UiConfig{});
         game::RegisterScreenTypes(ui_->templates());
         content.templates = &ui_->templates();
-        content.canvas = &ui_->CreateCanvas(engine_->scene(), "Canvas").gameObject();
-        tables = game::TableController::Instance();
+        content.canvas = &ui_->CreateCanvas(session_->engine().scene(), "Canvas").gameObject();
+        tables = &session_->tables();
         if (tables->InitCSV()) content.tables = tables;
     }
     ~LintRun() {
         ui_.reset();
-        engine_.reset();
-        game::TableController::ResetStatus();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
+        session_.reset();
     }
     lint::Diagnostics Lint() const {
         lint::Diagnostics out;
@@ -67,8 +63,7 @@ public:
     game::TableController* tables = nullptr;
 
 private:
-    fs::path data_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<game::GameSession> session_;
     std::unique_ptr<engine::ui::UiSystem> ui_;
 };
 

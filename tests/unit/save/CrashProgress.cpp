@@ -7,7 +7,8 @@ namespace game::test {
 GameData CrashProgress(long n) {
     GameData data;
     data.Init(41);
-    data.StroyDay = static_cast<std::int32_t>(n);
+    data.StroyDay = static_cast<std::int32_t>(1 + n % 20);
+    data.PlayerAvatarIndex = static_cast<std::int32_t>(n);  // the frame, read back by the test
     for (long i = 0; i < 40; ++i) {
         auto post = std::make_shared<PostData>();
         post->ID = static_cast<std::int32_t>(3000000 + i);

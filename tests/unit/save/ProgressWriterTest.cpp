@@ -121,6 +121,9 @@ TEST(ProgressWriterTest, RandomProgressesGiveTheSameBytesAsTheGeneratedMessages)
         RandomProgress random(seed);
         pb::GameData original;
         random.Fill(original);
+        // a week out of range is no progress (SaveFormatTest): keep the random one in range
+        if (original.has_stroyday())
+            original.set_stroyday(static_cast<std::int32_t>(static_cast<std::uint32_t>(original.stroyday()) % 10000));
         auto read = game::SaveFormat::ReadBytes(original.SerializeAsString());
         if (!read.data) {
             ASSERT_NE(read.error.find("twice"), std::string::npos) << "seed " << seed << ": " << read.error;

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -25,7 +26,11 @@ TEST(SaveCrashTest, EveryKillLeavesAReadableRecentSave) {
     std::mt19937 random(20261223);
     long lastSeen = 0;
     int agedRounds = 0;  // rounds with a frame older than the window, where the age is checked
-    for (int round = 0; round < 50; ++round) {
+    int unreadable = 0, lost = 0;
+    // 50 kills in CI; VELMORA_CRASH_ROUNDS=250 for the long run (README)
+    const char* roundsSet = std::getenv("VELMORA_CRASH_ROUNDS");
+    const int rounds = roundsSet && std::atoi(roundsSet) > 0 ? std::atoi(roundsSet) : 50;
+    for (int round = 0; round < rounds; ++round) {
         // Each round numbers its frames apart from the others'.
         const long firstFrame = 1 + round * 1'000'000L;
         const std::string first = std::to_string(firstFrame);
@@ -45,7 +50,8 @@ TEST(SaveCrashTest, EveryKillLeavesAReadableRecentSave) {
         const auto start = Clock::now();
         std::vector<std::pair<long, Clock::time_point>> sets;
         char line[64];
-        while (Clock::now() - start < runFor && std::fgets(line, sizeof line, reports)) {
+        // (a loaded machine may take longer than runFor to start the writer: wait for its first save)
+        while ((Clock::now() - start < runFor || sets.empty()) && std::fgets(line, sizeof line, reports)) {
             sets.emplace_back(std::atol(line), Clock::now());
         }
         const auto killedAt = Clock::now();
@@ -65,12 +71,14 @@ TEST(SaveCrashTest, EveryKillLeavesAReadableRecentSave) {
         engine::Engine engine(engine::EngineConfig{.resourceRoot = dir, .dataDir = dir});
         std::optional<game::GameData> saved = game::SaveSystem::LoadSave();
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "round " << round << ": an unreadable save";
+        if (log.Count(engine::LogLevel::Error) > 0) ++unreadable;
         if (!saved) {
+            if (mustHave != 0 || lastSeen != 0) ++lost;
             EXPECT_EQ(mustHave, 0) << "round " << round << ": no save although frame " << mustHave << " was saved";
             EXPECT_EQ(lastSeen, 0) << "round " << round << ": a save of an earlier round is gone";
             continue;
         }
-        const long n = saved->StroyDay;
+        const long n = saved->PlayerAvatarIndex;
         game::GameData expected = game::test::CrashProgress(n);
         expected.SaveTime = saved->SaveTime;
         EXPECT_EQ(game::SaveSystem::SerializeSaveData(*saved), game::SaveSystem::SerializeSaveData(expected))
@@ -80,10 +88,12 @@ TEST(SaveCrashTest, EveryKillLeavesAReadableRecentSave) {
         EXPECT_TRUE(thisRound || (n == lastSeen && mustHave == 0))
             << "round " << round << ": frame " << n << " was not the latest written";
         EXPECT_GE(n, mustHave) << "round " << round << ": the stored save is too old";
+        if (n < mustHave || !(thisRound || (n == lastSeen && mustHave == 0))) ++lost;
         lastSeen = n;
     }
+    std::printf("%d kills: %d unreadable, %d lost\n", rounds, unreadable, lost);
     EXPECT_GT(lastSeen, 0);
-    EXPECT_GT(agedRounds, 25);
+    EXPECT_GT(agedRounds, rounds / 2);
     std::filesystem::remove_all(dir);
 }
 

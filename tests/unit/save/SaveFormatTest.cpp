@@ -5,6 +5,8 @@
 #include "SaveTestSupport.h"
 #include "game/save/Base64.h"
 
+#include "game/core/GlobalDefine.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +15,7 @@
 namespace {
 
 using game::DateTime;
+using game::GlobalDefine;
 using game::GameData;
 using game::PostData;
 using game::test::Bytes;
@@ -37,8 +40,8 @@ TEST(SaveFormatTest, WritesTheExactBytesOfEachRule) {
         {"StroyDay 3", [](GameData& d) { d.StroyDay = 3; }, std::string("18 03 ") + kMinTime},
         {"StroyDay 0 is left out (and reads back as the constructor's 1)", [](GameData& d) { d.StroyDay = 0; },
          kMinTime, false},
-        {"negative int32 as ten bytes", [](GameData& d) { d.StroyDay = -1; },
-         std::string("18 FF FF FF FF FF FF FF FF FF 01 ") + kMinTime},
+        {"negative int32 as ten bytes", [](GameData& d) { d.PlayerAvatarIndex = -1; },
+         std::string("10 FF FF FF FF FF FF FF FF FF 01 ") + kWeek1 + " " + kMinTime},
         {"Language 41", [](GameData& d) { d.Language = 41; }, std::string(kWeek1) + " " + kMinTime + " B8 04 29"},
         {"Flags {7: true}", [](GameData& d) { d.Flags.Set(7, true); },
          std::string(kWeek1) + " " + kMinTime + " 92 03 04 08 07 10 01"},
@@ -251,6 +254,9 @@ TEST(SaveFormatTest, RefusesBytesThatAreNotAProgress) {
         {"2A 0C 08 FE FF FF FF FF FF FF FF FF 01 10 00", "a date-time span that overflows"},
         {"0C", "an end-group tag out of place"},
         {"00", "field number 0"},
+        {"18 80 88 DE BE 01", "a week of 400000000"},
+        {"18 90 4E", "a week of 10000"},
+        {"18 FF FF FF FF FF FF FF FF FF 01", "a week of -1"},
     };
     for (const auto& [hex, what] : cases) {
         auto result = SaveFormat::ReadBytes(Bytes(hex));
@@ -261,6 +267,38 @@ TEST(SaveFormatTest, RefusesBytesThatAreNotAProgress) {
     EXPECT_EQ(wrongType.error, "PostList[0].ID (field 10) has the wrong wire type");
     auto twice = SaveFormat::ReadBytes(Bytes("92 03 04 08 07 10 01 92 03 04 08 07 10 00"));
     EXPECT_EQ(twice.error, "Flags: key 7 twice");
+    EXPECT_EQ(SaveFormat::ReadBytes(Bytes("18 80 88 DE BE 01")).error, "StroyDay 400000000 is outside 0 to 9999");
+    EXPECT_TRUE(SaveFormat::ReadBytes(Bytes("18 8F 4E")).data) << "the last week there may be";
+}
+
+TEST(SaveFormatTest, FieldsOfALaterVersionAreKeptByteForByte) {
+    // week 3, a post (ID 7) with field 500 = "hi", and field 999 = 5 of the progress itself
+    const std::string later = Bytes(std::string("18 03 ") + kMinTime + " 52 07 50 07 A2 1F 02 68 69 B8 3E 05");
+    const auto read = SaveFormat::ReadBytes(later);
+    ASSERT_TRUE(read.data) << read.error;
+    EXPECT_EQ(read.data->StroyDay, 3);
+    EXPECT_EQ(SaveFormat::WriteBytes(*read.data), later) << "the per-frame writer";
+    EXPECT_EQ(SaveFormat::WriteBytesThroughMessages(*read.data), later) << "the message writer";
+    // a chat room (field 20: ChatRoomID 7, field 77 = 1) and a notification (field 40: AccountID 3, field 90 = 2)
+    const std::string rooms = Bytes(std::string("18 03 ") + kMinTime + " A2 01 05 08 07 E8 04 01 C2 02 05 20 03 D0 05 02");
+    const auto withRooms = SaveFormat::ReadBytes(rooms);
+    ASSERT_TRUE(withRooms.data) << withRooms.error;
+    ASSERT_EQ(withRooms.data->MessageList.size(), 1u);
+    ASSERT_EQ(withRooms.data->Notifications.size(), 1u);
+    EXPECT_EQ(SaveFormat::WriteBytes(*withRooms.data), rooms);
+    EXPECT_EQ(SaveFormat::WriteBytesThroughMessages(*withRooms.data), rooms);
+    game::GameData changed = *read.data;
+    changed.StroyDay = 4;
+    EXPECT_EQ(SaveFormat::WriteBytes(changed), Bytes(std::string("18 04 ") + kMinTime + " 52 07 50 07 A2 1F 02 68 69 B8 3E 05"));
+}
+
+TEST(SaveFormatTest, WeekDatesAreComputedWithoutOverflow) {
+    // the week of the largest number a progress could hold stays at the last date there is
+    const auto [first, last] = GlobalDefine::GetWeekInterval(std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(first, DateTime::MaxValue());
+    EXPECT_EQ(last, DateTime::MaxValue());
+    EXPECT_EQ(GlobalDefine::GetWeekInterval(2).first, DateTime::Date(2021, 8, 15));
+    EXPECT_EQ(DateTime::Date(2021, 8, 8).AddDays(std::numeric_limits<std::int64_t>::min()), DateTime::FromTicks(0));
 }
 
 TEST(SaveFormatTest, TheTextIsBase64OfTheBytes) {

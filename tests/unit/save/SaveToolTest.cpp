@@ -87,6 +87,53 @@ TEST_F(SaveToolTest, BadInputSaysWhatIsWrongAndExitsTwo) {
     EXPECT_NE(Tool("decode", "GgEA").err.find("StroyDay (field 3) has the wrong wire type"), std::string::npos);
 }
 
+TEST_F(SaveToolTest, EmptyOrDeeplyNestedInputIsRefusedWithWhereItStopped) {
+    ToolRun empty = Tool("decode", "\n");
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_TRUE(empty.out.empty()) << "no default progress for no input";
+
+    // Reading stops at the nesting limit, with the place, in memory of the input's order.
+    ToolRun deep = Tool("encode", "{\"PostList\":" + std::string(5'000'000, '['));
+    EXPECT_EQ(deep.status, 2);
+    EXPECT_NE(deep.err.find("line 1, column 45: nesting deeper than 32"), std::string::npos) << deep.err;
+}
+
+TEST_F(SaveToolTest, SetTakesAPipedLineAndKeepsTheKeysType) {
+    const fs::path data = dir_ / "data";
+    {
+        engine::Prefs prefs(data);
+        prefs.SetInt("RecordMax", 3);
+    }
+    const std::string at = " --data " + data.string();
+    ToolRun encoded = Tool("encode", "{\"StroyDay\": 4}");
+    ASSERT_EQ(encoded.status, 0) << encoded.err;
+    ASSERT_TRUE(encoded.out.ends_with("\n"));
+    EXPECT_EQ(Tool("set Save" + at, encoded.out).status, 0) << "encode | set Save";
+    EXPECT_EQ(Tool("set RecordMax" + at, "5\n").status, 0) << "echo 5 | set RecordMax";
+    const ToolRun notNumber = Tool("set RecordMax" + at, "five\n");
+    EXPECT_EQ(notNumber.status, 2);
+    EXPECT_NE(notNumber.err.find("holds an integer"), std::string::npos) << notNumber.err;
+    EXPECT_EQ(Tool("set Save" + at, "not a progress\n").status, 2);
+    {
+        engine::Prefs prefs(data);
+        EXPECT_EQ(prefs.GetString("Save"), encoded.out.substr(0, encoded.out.size() - 1));
+        ASSERT_TRUE(game::SaveFormat::Decode(prefs.GetString("Save")).data) << "the game reads what was set";
+        EXPECT_EQ(prefs.GetInt("RecordMax"), 5);
+        EXPECT_FALSE(prefs.GetString("RecordMax", "").size()) << "still an integer";
+    }
+}
+
+TEST_F(SaveToolTest, ADamagedStoreIsAnErrorNotAnEmptyStore) {
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data);
+    std::ofstream(data / engine::Prefs::kFileName, std::ios::binary) << std::string(4096, '\x5a');
+    for (const std::string command : {"list", "get Save"}) {
+        ToolRun run = Tool(command + " --data " + data.string());
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_NE(run.err.find("prefs.sqlite"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(SaveToolTest, ListGetAndSetTheStoreButNotWhileTheGameHoldsIt) {
     const fs::path data = dir_ / "data";
     {

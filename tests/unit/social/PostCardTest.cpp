@@ -1,6 +1,7 @@
 // The post card, the newsfeed and the profile on the shipped templates and tables, headless.
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -245,6 +246,59 @@ TEST_F(PostCardTest, ProfilesLockGroupAndRandomAccountsAndShowTheirFollowers) {
     for (auto* slot : profile->FansAvatar) shown += slot->gameObject().activeSelf();
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(profile->FansAvatar[0]->sprite.path, "AvatarIcon/Avatar2001007");
+}
+
+TEST_F(PostCardTest, APostOrProfileOpenedAgainWhileLowerOnTheStackComesBackOnTop) {
+    Feed({3010100});
+    Frames(SlidePanel::kSlideFrames + 2);
+    auto post = player->gameData->PostList.front();
+    auto* single = screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost);
+    auto* profile = screens->GetController<UIProfile>(UITAG::Profile_Popup);
+    auto stack = [&] {
+        std::vector<UITAG> tags;
+        for (auto* s : screens->stack()) tags.push_back(s->uiTag);
+        return tags;
+    };
+    auto back = [&] {
+        engine.input().NewFrame();
+        engine.AddInputHook([this, once = true]() mutable {
+            if (once) engine.input().PressKey(engine::KeyCode::Escape);
+            once = false;
+        });
+        Frames(SlidePanel::kSlideFrames + 4);
+    };
+    using Tags = std::vector<UITAG>;
+    // feed, the post, its author, the same post: on the stack once, on top
+    single->Show(post, false);
+    Frames(SlidePanel::kSlideFrames + 2);
+    profile->Show(post->AccountID());
+    Frames(SlidePanel::kSlideFrames + 2);
+    single->Show(post, false);
+    Frames(SlidePanel::kSlideFrames + 2);
+    EXPECT_EQ(stack(), (Tags{UITAG::Newsfeed, UITAG::Profile_Popup, UITAG::Newsfeed_SinglePost}));
+    back();
+    EXPECT_EQ(stack(), (Tags{UITAG::Newsfeed, UITAG::Profile_Popup}));
+    EXPECT_FALSE(single->IsShow());
+    // and the same for the profile: the author, a post, the same author
+    single->Show(post, false);
+    Frames(SlidePanel::kSlideFrames + 2);
+    profile->Show(post->AccountID());
+    Frames(SlidePanel::kSlideFrames + 2);
+    EXPECT_EQ(stack(), (Tags{UITAG::Newsfeed, UITAG::Newsfeed_SinglePost, UITAG::Profile_Popup}));
+    back();
+    back();
+    EXPECT_EQ(stack(), Tags{UITAG::Newsfeed});
+    EXPECT_FALSE(single->IsShow());
+    EXPECT_FALSE(profile->IsShow());
+    // a post opens again, and the back key closes it
+    engine::LogCapture log;
+    single->Show(post, false);
+    Frames(SlidePanel::kSlideFrames + 2);
+    EXPECT_EQ(stack(), (Tags{UITAG::Newsfeed, UITAG::Newsfeed_SinglePost}));
+    EXPECT_TRUE(single->IsShow());
+    back();
+    EXPECT_EQ(stack(), Tags{UITAG::Newsfeed});
+    EXPECT_FALSE(log.Contains("not active"));
 }
 
 TEST_F(PostCardTest, ThePhonesOwnPostAsksBeforeOpeningTheConfiguredPage) {

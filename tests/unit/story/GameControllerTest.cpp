@@ -56,7 +56,9 @@ TEST_F(GameControllerTest, ASavedGameOpensTheGameAndRestoresItsWeek) {
     EXPECT_EQ(game.gameState(), GameState::Gameplay);
     EXPECT_EQ(Shown(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed, UITAG::PushNotification}));
     EXPECT_EQ(volumes.calls, (std::vector<std::pair<char, float>>{{'m', 0.0f}, {'e', 100.0f}}));
-    EXPECT_FALSE(ink().StorySaveData->InteractionTriggerDict) << "no interaction triggers until the next week";
+    // the save holds no story state to go on from: its week starts afresh, its rooms filled
+    EXPECT_FALSE(player().gameData->MessageList.empty());
+    EXPECT_TRUE(ink().StorySaveData->StoryJson.has_value());
     EXPECT_EQ(player().AttachedHandlerCount(), 1u);
 }
 

@@ -35,16 +35,25 @@ class StoryTest : public ::testing::Test {
 protected:
     StoryTest() : StoryTest(StoryFixtures()) {}
     // The same on another resource root (a copy of the fixtures that a test may change).
-    explicit StoryTest(const std::filesystem::path& resourceRoot) : session_(QuietSession(resourceRoot)) {
-        const auto loaded = session_.LoadTables();
-        EXPECT_TRUE(loaded.ok) << loaded.error;
+    explicit StoryTest(const std::filesystem::path& resourceRoot) : root_(resourceRoot), dataDir_(FreshDataDir()) {
+        StartSession();
+    }
+    ~StoryTest() override {
+        session_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+    // A new session on the same resources and data folder, as when the game is started again.
+    void RestartEngine() {
+        session_.reset();
+        StartSession();
     }
 
-    GameSession& session() { return session_; }
-    engine::Engine& engine() { return session_.engine(); }
-    TableController& tables() { return session_.tables(); }
-    InkManager& ink() { return session_.ink(); }
-    PlayerController& player() { return session_.player(); }
+    GameSession& session() { return *session_; }
+    engine::Engine& engine() { return session_->engine(); }
+    TableController& tables() { return session_->tables(); }
+    InkManager& ink() { return session_->ink(); }
+    PlayerController& player() { return session_->player(); }
 
     // A player controller with a new game's progress (no rules fired) and `story` loaded as a new
     // week, without starting it.
@@ -62,7 +71,7 @@ protected:
     }
     // A game controller in the scene that has not started (its Start runs at the next frame).
     GameController& InGameplay() {
-        GameController& controller = session_.Start();
+        GameController& controller = session_->Start();
         controller.SwitchGameState(GameState::Gameplay);
         return controller;
     }
@@ -71,11 +80,22 @@ protected:
     engine::ScopedAnalyticsSink analyticsScope{analytics};
 
 private:
-    static GameSessionConfig QuietSession(const std::filesystem::path& resourceRoot) {
-        engine::Log::SetConsole(false);
-        return {.resourceRoot = resourceRoot};
+    static std::filesystem::path FreshDataDir() {
+        static int counter = 0;
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("velmora-story-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir);
+        return dir;
     }
-    GameSession session_;
+    void StartSession() {
+        engine::Log::SetConsole(false);
+        session_ = std::make_unique<GameSession>(GameSessionConfig{.resourceRoot = root_, .dataDir = dataDir_});
+        const auto loaded = session_->LoadTables();
+        EXPECT_TRUE(loaded.ok) << loaded.error;
+    }
+    std::filesystem::path root_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<GameSession> session_;
 };
 
 }  // namespace game::test

@@ -47,6 +47,9 @@ protected:
         std::filesystem::create_directories(r / "Audio");
         WriteWav(r / "Audio" / "Beep.wav", 0.5f);
         WriteWav(r / "Audio" / "Theme.wav", 2.0f);
+        // "RIFF" ... "WAVE" "fmt " with a size of 4 GB, and nothing after it
+        const std::string huge = std::string("RIFF\x1c\0\0\0WAVEfmt ", 16) + std::string("\xff\xff\xff\xff", 4) + std::string(8, '\0');
+        std::ofstream(r / "Audio" / "Huge.wav", std::ios::binary) << huge;
         return r;
     }
     void Frames(int n) {
@@ -102,6 +105,20 @@ TEST_F(AudioTest, VolumeIsClampedAndMissingClipsAreReported) {
     s.Play();
     EXPECT_FALSE(s.isPlaying());
     EXPECT_TRUE(log.Contains("no such sound clip: Audio/Nothing"));
+}
+
+TEST_F(AudioTest, AClipWhoseHeaderClaimsMoreThanTheFileIsRefusedBeforeLoading) {
+    const engine::media::ClipHeader header = ReadClipFile(root / "Audio" / "Huge.wav");
+    EXPECT_NE(header.error.find("the \"fmt \" chunk claims 4294967295 bytes (8 are left in the file)"), std::string::npos)
+        << header.error;
+
+    engine::LogCapture log;
+    auto& s = engine.scene().CreateObject("Sound").AddComponent<AudioSource>(owned.get());
+    s.clip = "Audio/Huge";
+    s.Play();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_TRUE(log.Contains("the sound clip Audio/Huge")) << "named";
+    EXPECT_TRUE(log.Contains("is refused: the \"fmt \" chunk claims"));
 }
 
 }  // namespace

@@ -102,4 +102,21 @@ TEST(Pictures, MissingAndUnsupportedPicturesAreReportedOnce) {
     EXPECT_EQ(log.Count("Cannot read the picture UI/Broken"), 1u);
 }
 
+TEST(Pictures, PicturesTooLargeOnASideAreRefusedByNameBeforeDecoding) {
+    const auto root = ui_test::TempDir("pictures-large");
+    std::filesystem::create_directories(root / "UI");
+    // a PNG header of 60000 x 60000 and nothing after it; an SVG of 200000 x 200000
+    std::ofstream(root / "UI" / "Huge.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 29);
+    std::ofstream(root / "UI" / "Wide.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200000" height="200000"><rect width="9" height="9"/></svg>)";
+    engine::LogCapture log;
+    ui_test::Ui ui(540, 960, true, 10, root);
+    auto& o = ui.Box("Pictures", 0, 0, 100, 100);
+    for (const char* path : {"UI/Huge", "UI/Wide"}) ui.Box(o, path, 0, 0, 50, 50).AddComponent<engine::ui::Image>().SetSprite(path);
+    ui.Render();
+    EXPECT_TRUE(log.Contains("The picture UI/Huge (")) << "named";
+    EXPECT_TRUE(log.Contains("is refused: a PNG of 60000 x 60000 pixels is larger than 8192 on a side"));
+    EXPECT_TRUE(log.Contains("is refused: an SVG of 200000 x 200000 pixels"));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "UiTestUtil.h"
 
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Label.h"
@@ -8,6 +9,8 @@
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -258,6 +261,27 @@ TEST(FontLibrary, ShippedFontsComeFirstWithTheirBoldSiblings) {
     ASSERT_NE(bold, nullptr);
     EXPECT_STREQ(TTF_FontFaceStyleName(bold), "Bold");
     EXPECT_STREQ(TTF_FontFaceStyleName(fonts.Font(0, 30, false)), "Regular");
+}
+
+TEST(FontLibrary, AMissingOrDamagedFontIsNamedInAWarning) {
+    const auto root = ui_test::TempDir("fonts-bad");
+    std::filesystem::create_directories(root / "Fonts");
+    // an OpenType header whose one table claims bytes far past the end of the file
+    std::string otf("OTTO\0\x01\0\0\0\0\0\0" "CFF \0\0\0\0\0\0\0\x1c\x7f\xff\xff\xff", 28);
+    std::ofstream(root / "Fonts" / "Broken.otf", std::ios::binary) << otf;
+    engine::Resources resources(root);
+    engine::LogCapture log;
+    engine::ui::FontLibrary fonts(resources, 10);
+    EXPECT_TRUE(log.Contains("The font Fonts/Broken.otf")) << "named";
+    EXPECT_TRUE(log.Contains("is refused: the table \"CFF \" claims bytes 28 to 2147483675 of a file of 28 bytes"));
+    for (std::size_t i = 0; i < fonts.faceCount(); ++i) EXPECT_NE(fonts.face(static_cast<int>(i)).name, "Fonts/Broken.otf");
+
+    log.Clear();
+    EXPECT_TRUE(fonts.AddFromFontconfig("Velmora Nonexistent Sans:lang=en"));
+    EXPECT_TRUE(log.Contains("The font \"Velmora Nonexistent Sans\" is not installed: ")) << "the face is named";
+    log.Clear();
+    fonts.AddFromFontconfig("Noto Sans CJK TC:lang=en");
+    EXPECT_FALSE(log.Contains("is not installed")) << "an installed family is found silently";
 }
 
 }  // namespace

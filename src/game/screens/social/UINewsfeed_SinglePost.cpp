@@ -37,6 +37,9 @@ void UINewsfeed_SinglePost::Bind(const ScreenParts& parts) {
 
 void UINewsfeed_SinglePost::Show(const std::shared_ptr<PostData>& targetPost, bool isAutoOpenReply) {
     OriginalAnchor = gameObject().rect().anchoredPosition;
+    // Opened again while lower on the stack (feed, post, its author, the same post): it leaves
+    // its old place and comes back on top, as the conversation does.
+    controller().LeaveStackIfBelowTop(this);
     UIControllerBasic::Show();
     autoOpenReply = isAutoOpenReply;
     Init(targetPost);

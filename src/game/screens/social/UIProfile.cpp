@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/framework/UIController.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/widgets/DragFallbackReciever.h"
@@ -50,6 +51,8 @@ void UIProfile::Bind(const ScreenParts& parts) {
 }
 
 void UIProfile::Show(std::int32_t accountID) {
+    // Opened again while lower on the stack: it leaves its old place and comes back on top.
+    controller().LeaveStackIfBelowTop(this);
     UIControllerBasic::Show();
     CurrentAccountID = accountID;
     const TableController* tables = TableController::Instance();
