@@ -1,19 +1,23 @@
-// The shipped weeks 1 and 2, played headless on the game core from a new game with random answers
-// under many seeds: every line the player can meet has its text in both languages and its picture,
+// The shipped weeks, played headless on the game core from a new game with random answers and
+// random newsfeed actions (votes, likes, publishing or skipping the player's post) under many
+// seeds: every line and post the player can meet has its text in both languages and its picture,
 // every single-emoji line is in the emoji table, and each week ends its day.
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/core/GameController.h"
 #include "game/core/ImageLoader.h"
+#include "game/core/PostData.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <unistd.h>
@@ -30,7 +34,7 @@ void ResetManagers() {
 }
 
 struct Play {
-    std::set<std::int32_t> texts, pictures, rooms;
+    std::set<std::int32_t> texts, pictures, rooms, posts;
     bool hidden = false, imageChoice = false, period = false, sticker = false;
 };
 
@@ -91,6 +95,67 @@ protected:
                 else if (h.Frame == NodeType::Text) play.texts.insert(h.MessageContent);
             }
         }
+        for (const auto& post : data().PostList) {
+            play.posts.insert(post->ID);
+            CheckPost(*post, play);
+        }
+    }
+    void CheckPost(const PostData& post, Play& play) {
+        if (!post.ImageName().empty()) {
+            for (std::int32_t language : {10, 41}) {
+                auto found = ImageLoader::LoadPostImage(post.ImageName(), language);
+                ASSERT_TRUE(found) << post.ImageName();
+                EXPECT_NE(found->path, "Post/Default") << "post " << post.ID << ": " << post.ImageName();
+            }
+        }
+        const PostContextTableData* main = post.PostContextTableDataCache();
+        ASSERT_NE(main, nullptr) << "post " << post.ID << " has no main content row";
+        play.texts.insert(main->PostContentTID);
+        for (const auto& option : main->VoteData) play.texts.insert(option.OptionTID);
+        for (const PostContextTableData* comment : post.GetCommentDataList()) play.texts.insert(comment->PostContentTID);
+    }
+
+    // What a player does in the newsfeed: votes in every poll, likes some posts, and publishes one
+    // of the pending posts or skips them.
+    void UseFeed(std::mt19937& random) {
+        const auto posts = data().PostList;  // side flows may insert posts
+        for (const auto& post : posts) {
+            const PostContextTableData* main = post->PostContextTableDataCache();
+            if (main && !main->VoteData.empty() && post->VoteID == 0) {
+                const auto& option = main->VoteData[random() % main->VoteData.size()];
+                post->SetVote(option.OptionID);
+                player().OnSelectVote(option.OptionID);
+            }
+            if (!post->FirstLike && random() % 2) {
+                post->FirstLike = post->IsLike = true;
+                player().InvokeTrigger(TriggerType::LIKE, post->ID);
+                player().CheckIneractTrigger(SideFlow::Like, post->ID);
+            }
+        }
+        const auto pending = data().PlayerPost;
+        if (pending.empty()) return;
+        const std::size_t pick = random() % (pending.size() + 1);
+        if (pick == pending.size()) player().InvokeSpecial(data().StroyDay + 10000019);
+        else player().InsertPlayerPost(pending[pick]);
+        player().ClearPlayerPostData();
+    }
+
+    // The planning between two weeks: a random half of the coming week's to-do options. Until the
+    // coming week has to-do rows, its to-do variables are handed to the story by name.
+    void PlanWeek(std::mt19937& random) {
+        const std::int32_t week = data().StroyDay + 1;
+        const auto& refs = TableController::Instance()->_TodoListRefTable;
+        std::vector<std::int32_t> ids;
+        std::vector<std::string> names;
+        static constexpr const char* kOptions[] = {"F1", "F2", "F3", "Tavo", "Wemble", "Rell", "Dask", "Mib", "Zorbo"};
+        for (std::int32_t k = 1; k <= 9; ++k) {
+            if (random() % 2 == 0) continue;
+            const std::int32_t id = 15000000 + 100 * week + k;
+            if (refs.Find(id)) ids.push_back(id);
+            else names.push_back(fmt::format("TodoWeek{:02}_{}", week, kOptions[k - 1]));
+        }
+        if (names.empty()) player().AddNextWeekTodoList(ids);
+        else player().NextWeekFromDatingApp(names);
     }
 
     std::filesystem::path dataDir_;
@@ -99,8 +164,12 @@ protected:
     engine::ScopedAnalyticsSink analyticsScope{analytics};
 };
 
-TEST_F(ShippedStory, WeeksOneAndTwoPlayToTheirEndUnderEverySeed) {
+// The last week that ships; the weeks after it are still to be written.
+constexpr std::int32_t kLastWeek = 3;
+
+TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     Play all;
+    std::map<std::int32_t, std::set<std::int32_t>> roomsByWeek;
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::LogCapture log;
@@ -112,23 +181,25 @@ TEST_F(ShippedStory, WeeksOneAndTwoPlayToTheirEndUnderEverySeed) {
         auto& game = engine_->scene().CreateObject("Game").AddComponent<GameController>();
         engine_->RunFrame();
         ASSERT_TRUE(player().gameData);
+        game.SwitchGameState(GameState::Gameplay);  // the newsfeed's side flows run in play only
         std::mt19937 random(seed);
-        AnswerAll(random, all);
-        Collect(all);
-        ASSERT_TRUE(data().NextDay) << "week 1 ends its day";
-        EXPECT_EQ(data().StroyDay, 1);
-
-        // Week 2 with a random half of the to-do options.
-        std::vector<std::int32_t> todo;
-        for (std::int32_t id = 15000201; id <= 15000209; ++id) {
-            if (random() % 2) todo.push_back(id);
+        for (std::int32_t week = 1; week <= kLastWeek; ++week) {
+            SCOPED_TRACE("week " + std::to_string(week));
+            if (week > 1) {
+                PlanWeek(random);
+                ASSERT_EQ(data().StroyDay, week);
+            }
+            AnswerAll(random, all);
+            UseFeed(random);
+            AnswerAll(random, all);
+            Collect(all);
+            for (const auto& room : data().MessageList) {
+                for (const auto& h : room->HistoryMessage) {
+                    if (h.MessageContent / 100000 % 100 == week) roomsByWeek[week].insert(room->ChatRoomID);
+                }
+            }
+            ASSERT_TRUE(data().NextDay) << "the week ends its day";
         }
-        player().AddNextWeekTodoList(todo);
-        ASSERT_EQ(data().StroyDay, 2);
-        AnswerAll(random, all);
-        Collect(all);
-        EXPECT_TRUE(data().NextDay) << "week 2 ends its day";
-        (void)game;
         for (const auto& e : log.Entries()) {
             if (e.level == engine::LogLevel::Error && e.text.rfind("Screen template", 0) != 0) ADD_FAILURE() << e.text;
             if (e.level == engine::LogLevel::Warning && e.text.find("InkManager") != std::string::npos) ADD_FAILURE() << e.text;
@@ -147,9 +218,19 @@ TEST_F(ShippedStory, WeeksOneAndTwoPlayToTheirEndUnderEverySeed) {
         }
     }
     EXPECT_TRUE(all.hidden && all.imageChoice && all.period && all.sticker);
-    EXPECT_GE(all.rooms.size(), 3u);
+    EXPECT_GE(roomsByWeek[1].size(), 3u);
     EXPECT_TRUE(all.texts.count(50192001)) << "the divert flow reached Wemble";
     EXPECT_TRUE(all.texts.count(50191004)) << "Rell's line waiting for the wallet was released";
+    // Week 3: four rooms of threads, the recaps of the to-dos, every side flow of the feed, both
+    // poster pictures and the posts a vote, a publish or a skip brings.
+    EXPECT_GE(roomsByWeek[3].size(), 4u);
+    for (std::int32_t text : {50301001, 50305001, 50306001, 50302001, 50391001, 50392001,
+                              50393001, 50394001, 50395001, 50303015, 50301026}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200}) {
+        EXPECT_TRUE(all.posts.count(post)) << "post " << post << " was never shown";
+    }
 }
 
 }  // namespace
