@@ -173,7 +173,8 @@ You stood at the bus stop outside the pharmacy for twenty minutes tonight. #Text
 Three buses came. You didn't take any of them. #Text #40303004 #50303004 #2001004 #None #None #None #2001004
 * i was bus-watching. it's a hobby #Text #40303101 #50303101 #2001001 #None #None #None #2001004
     You squinted at every bus like it owed you money. #Text #40303005 #50303005 #2001004 #None #None #None #2001004
-* BusBoard #Image #40303102 #0 #2001001 #BusBoard #None #None #2001004
+* Send her a photo of the board #OptionHidden #40303102 #50303102 #2001001 #None #None #None #2001004
+    the bus board #Image #40303027 #0 #2001001 #BusBoard #None #None #2001004
     That photo is perfectly sharp. #Text #40303006 #50303006 #2001004 #None #None #None #2001004
     The board is fine. The 2 was the third bus. #Text #40303007 #50303007 #2001004 #None #None #None #2001004
 * the board's blurry. or i am #Text #40303103 #50303103 #2001001 #None #None #None #2001004

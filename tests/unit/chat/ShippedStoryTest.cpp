@@ -68,6 +68,11 @@ protected:
             auto room = waiting[random() % waiting.size()];
             const auto options = room->GetOptions();
             auto pick = options[random() % options.size()];
+            // The answers panel shows pictures or texts, never both in one set.
+            const bool pictures = options.front()->NodeType == NodeType::Image;
+            for (const auto& o : options) {
+                EXPECT_EQ(o->NodeType == NodeType::Image, pictures) << "choice " << o->NodeID << " mixes pictures and texts";
+            }
             if (pick->NodeType == NodeType::OptionHidden) play.hidden = true;
             if (pick->NodeType == NodeType::Image) play.imageChoice = true;
             for (const auto& o : options) {
