@@ -170,7 +170,7 @@ protected:
 };
 
 // The last week that ships; the weeks after it are still to be written.
-constexpr std::int32_t kLastWeek = 3;
+constexpr std::int32_t kLastWeek = 4;
 
 TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     Play all;
@@ -233,7 +233,14 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                               50393001, 50394001, 50395001, 50303015, 50301026}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
-    for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200}) {
+    // Week 4: the first honest "I feel awful" told to Mom or to Zorbo, each of the three evenings
+    // after Tavo's gig, the day's last line at the machine, and the feed's side flows.
+    EXPECT_GE(roomsByWeek[4].size(), 4u);
+    for (std::int32_t text : {50401008, 50402014, 50402019, 50403010, 50403013, 50403015, 50403018, 50404006,
+                              50404020, 50405001, 50405003, 50491001, 50492001}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200, 3040100, 3040300}) {
         EXPECT_TRUE(all.posts.count(post)) << "post " << post << " was never shown";
     }
 }
