@@ -145,10 +145,15 @@ protected:
         player().ClearPlayerPostData();
     }
 
-    // The planning between two weeks: a random half of the coming week's to-do options. Until the
-    // coming week has to-do rows, its to-do variables are handed to the story by name.
+    // The change to the next week. A planning week gets a random half of its to-do options (until
+    // it has to-do rows, its to-do variables are handed to the story by name); the weeks after a
+    // scene get none.
     void PlanWeek(std::mt19937& random) {
         const std::int32_t week = data().StroyDay + 1;
+        if (week == 5 || week == 6 || week == 7 || week == 9 || week == 15) {
+            player().AddNextWeekTodoList({});
+            return;
+        }
         const auto& refs = TableController::Instance()->_TodoListRefTable;
         std::vector<std::int32_t> ids;
         std::vector<std::string> names;
@@ -170,7 +175,7 @@ protected:
 };
 
 // The last week that ships; the weeks after it are still to be written.
-constexpr std::int32_t kLastWeek = 4;
+constexpr std::int32_t kLastWeek = 5;
 
 TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     Play all;
@@ -240,7 +245,15 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                               50404020, 50405001, 50405003, 50491001, 50492001}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
-    for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200, 3040100, 3040300}) {
+    // Week 5: each of the four answers at 2:47 a.m., the threads that wait for that night, the
+    // council's news in three rooms, the pharmacy's post liked, and the last night in Pim's notes.
+    EXPECT_GE(roomsByWeek[5].size(), 6u);
+    for (std::int32_t text : {50501006, 50501007, 50501008, 50501010, 50502002, 50503002, 50503006, 50504006,
+                              50505008, 50506002, 50507005, 50591001, 50592002, 50593002, 50594002}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200, 3040100, 3040300, 3050100, 3050200,
+                              3050300}) {
         EXPECT_TRUE(all.posts.count(post)) << "post " << post << " was never shown";
     }
 }
