@@ -175,7 +175,7 @@ protected:
 };
 
 // The last week that ships; the weeks after it are still to be written.
-constexpr std::int32_t kLastWeek = 5;
+constexpr std::int32_t kLastWeek = 6;
 
 TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     Play all;
@@ -252,8 +252,15 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                               50505008, 50506002, 50507005, 50591001, 50592002, 50593002, 50594002}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
+    // Week 6: the 3 a.m. message answered by each of its seven readers, or the draft kept in Pim's
+    // notes; the first dose alone or with Mom; the vote's side flow.
+    EXPECT_GE(roomsByWeek[6].size(), 8u);
+    for (std::int32_t text : {50601001, 50602001, 50603001, 50604001, 50605001, 50606001, 50607001, 50609001,
+                              50602007, 50601009, 50601010, 50604007, 50691001}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
     for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200, 3040100, 3040300, 3050100, 3050200,
-                              3050300}) {
+                              3050300, 3060100, 3060200, 3060300}) {
         EXPECT_TRUE(all.posts.count(post)) << "post " << post << " was never shown";
     }
 }
