@@ -175,7 +175,7 @@ protected:
 };
 
 // The last week that ships; the weeks after it are still to be written.
-constexpr std::int32_t kLastWeek = 6;
+constexpr std::int32_t kLastWeek = 7;
 
 TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     Play all;
@@ -252,6 +252,13 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                               50505008, 50506002, 50507005, 50591001, 50592002, 50593002, 50594002}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
+    // Week 7: the uncle answered three ways, the mooncake, Rell's rabbit, the moonlight chats and the
+    // mirror photo's side flows.
+    EXPECT_GE(roomsByWeek[7].size(), 5u);
+    for (std::int32_t text : {50702006, 50702007, 50702008, 50702013, 50703002, 50703007, 50791001, 50792001,
+                              50701013, 50793001, 50794001, 50795001}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
     // Week 6: the 3 a.m. message answered by each of its seven readers, or the draft kept in Pim's
     // notes; the first dose alone or with Mom; the vote's side flow.
     EXPECT_GE(roomsByWeek[6].size(), 8u);
@@ -260,7 +267,7 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
     for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200, 3040100, 3040300, 3050100, 3050200,
-                              3050300, 3060100, 3060200, 3060300}) {
+                              3050300, 3060100, 3060200, 3060300, 3070100, 3070500, 3074100, 3074200}) {
         EXPECT_TRUE(all.posts.count(post)) << "post " << post << " was never shown";
     }
 }
