@@ -175,7 +175,7 @@ protected:
 };
 
 // The last week that ships; the weeks after it are still to be written.
-constexpr std::int32_t kLastWeek = 7;
+constexpr std::int32_t kLastWeek = 8;
 
 TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     Play all;
@@ -209,6 +209,7 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                 }
             }
             ASSERT_TRUE(data().NextDay) << "the week ends its day";
+            if (week == 8) EXPECT_TRUE(data().isDatingApp) << "week 8 hands over to the dating app";
         }
         for (const auto& e : log.Entries()) {
             if (e.level == engine::LogLevel::Error && e.text.rfind("Screen template", 0) != 0) ADD_FAILURE() << e.text;
@@ -259,6 +260,12 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                               50701013, 50793001, 50794001, 50795001}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
+    // Week 8: its to-do rows reach the story, the kerb, the audit, the app and the feed's side flows.
+    EXPECT_GE(roomsByWeek[8].size(), 4u);
+    for (std::int32_t text : {50802001, 50805001, 50805002, 50801021, 50801020, 50802007, 50803011, 50804006,
+                              50804007, 50891001, 50892001}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
     // Week 6: the 3 a.m. message answered by each of its seven readers, or the draft kept in Pim's
     // notes; the first dose alone or with Mom; the vote's side flow.
     EXPECT_GE(roomsByWeek[6].size(), 8u);
@@ -267,7 +274,8 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
     for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200, 3040100, 3040300, 3050100, 3050200,
-                              3050300, 3060100, 3060200, 3060300, 3070100, 3070500, 3074100, 3074200}) {
+                              3050300, 3060100, 3060200, 3060300, 3070100, 3070500, 3074100, 3074200, 3080100,
+                              3080200}) {
         EXPECT_TRUE(all.posts.count(post)) << "post " << post << " was never shown";
     }
 }
