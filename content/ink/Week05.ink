@@ -1,30 +1,16 @@
-# WeekStart family_w05
-# WeekStart zorbo_w05
-# WeekStart council_w05
-# WeekStart dask_w05
-# WeekStart mib_w05
 # DivertW05_TellCouncil wemble_w05_news rell_w05_news mib_w05_news
 # Like3050300 rell_w05_like
 
 // Week 5, 5-11 September 2021: Ward 7B. The strip at 2:47 a.m., the emergency room, DKA and the
 // diagnosis; a week in hospital among people good and bad at helping, and the message Pim sends
-// at 3 a.m. on the last night. The threads that follow the first night wait for it to be over,
-// and the last of them to end goes on to Pim's notes on the last night.
+// at 3 a.m. on the last night. The week is one flow that goes from room to room in the order of
+// the days (Rell, the family, Zorbo, Dask, Mib, the council, Pim's notes), so every line that
+// depends on the first night comes after it, and nothing waits on a condition a reload would lose.
 INCLUDE globals.ink
 
 VAR Week = 5
 VAR Threads = 0
 VAR DivertW05_TellCouncil = false
-// The first night is over (the opening's answer is given).
-VAR NightDone = false
-// Each thread says when it is done, so the 3 a.m. message comes last and the side flows never
-// arrive in a room that waits for an answer.
-VAR RellDone = false
-VAR FamilyDone = false
-VAR ZorboDone = false
-VAR CouncilDone = false
-VAR DaskDone = false
-VAR MibDone = false
 
 -> rell_w05
 
@@ -57,7 +43,6 @@ Who do you want with you? #Text #40501005 #50501005 #2001004 #None #None #None #
 - { FirstTold != 0:
     ~ Openness += 1
 }
-~ NightDone = true
 { RellPromise:
     You said tomorrow. Three times. #Text #40501011 #50501011 #2001004 #None #None #None #2001004
     I'm not saying it to be right. I'm saying it so you know I was counting. #Text #40501012 #50501012 #2001004 #None #None #None #2001004
@@ -75,13 +60,10 @@ They'll keep you a few days on the drip, then teach you the pens. It's treatable
     Yes. Someone bought a test kit from our machine. First one ever. #Text #40501019 #50501019 #2001004 #None #None #None #2001004
     I'm leaving the slot empty for a week. In its honour. #Text #40501020 #50501020 #2001004 #None #None #None #2001004
 - Visiting hours are 10 to 8. I work nights. I'll come at 10 in the morning anyway. #Text #40501021 #50501021 #2001004 #None #None #None #2001004
-~ RellDone = true
-~ thread_done(7)
--> after_thread
+-> family_w05
 
 // ---- Family: the diagnosis in Mom's voice-to-text, Ama's question, Dad's parking
 === family_w05 ===
-night over #Empty #40502001 #0 #2002001 #None #NightDone #None #2002001
 Dear family the doctor says Pim has type one dia beeties, period 🙏 #Text #40502002 #50502002 #2001008 #None #None #None #2002001
 Not the old people kind the other kind, the body attacked itself, nobody did anything wrong he said three times 🙏🌹 #Text #40502003 #50502003 #2001008 #None #None #None #2002001
 { FirstTold == 7:
@@ -113,13 +95,10 @@ i made a folder on my phone called pim. it has the eleven leaflets in it #Text #
 * send me the folder #Text #40502107 #50502107 #2001001 #None #None #None #2002001
     no. it's mine. you can have a copy #Text #40502020 #50502020 #2001011 #None #None #None #2002001
 - The doctor says home on Sunday. Ama is cleaning your room like the ancestors are coming. #Text #40502021 #50502021 #2001010 #None #None #None #2002001
-~ FamilyDone = true
-~ thread_done(7)
--> after_thread
+-> zorbo_w05
 
 // ---- Zorbo: the plush from her machine, or the news second-hand
 === zorbo_w05 ===
-night over #Empty #40503001 #0 #2001007 #None #NightDone #None #2001007
 { FirstTold == 6:
     ~ ZorboToken_Capybara = true
     i'm still in the waiting room chair. it's 6am. the chair knows my shape now #Text #40503002 #50503002 #2001007 #None #None #None #2001007
@@ -144,14 +123,11 @@ are you still going to be you. like 2am you #Text #40503013 #50503013 #2001007 #
 * i don't know yet #Text #40503104 #50503104 #2001001 #None #None #None #2001007
     ok. i'll wait and find out with you #Text #40503015 #50503015 #2001007 #None #None #None #2001007
 - i'm skipping study group to sit here. my mom said yes. that's never happened #Text #40503016 #50503016 #2001007 #None #None #None #2001007
-~ ZorboDone = true
-~ thread_done(7)
--> after_thread
+-> dask_w05
 
-// ---- Snack Council: shrimp night without Pim; tell them, or not yet. It waits for Rell's and
-// Mib's threads to end, since telling the council sends lines to their rooms.
+// ---- Snack Council: shrimp night without Pim; tell them, or not yet. It comes after Rell's and
+// Mib's parts, since telling the council sends lines to their rooms.
 === council_w05 ===
-Rell and Mib are done #Empty #40504001 #0 #2002002 #None #NightDone,RellDone,MibDone #None #2002002
 WHERE IS PIM #Text #40504002 #50504002 #2001003 #None #None #None #2002002
 SHRIMP NIGHT WAS EMPTY. I ATE PIMS SHRIMP OUT OF RESPECT #Text #40504003 #50504003 #2001003 #None #None #None #2002002
 { FirstTold == 3 or FirstTold == 6:
@@ -174,13 +150,10 @@ THIRDED 💯 #Text #40504013 #50504013 #2001003 #None #None #None #2002002
 * thank you guys. i mean it #Text #40504104 #50504104 #2001001 #None #None #None #2002002
     don't get soft on us. we'll cry in public #Text #40504015 #50504015 #2001007 #None #None #None #2002002
 - ok council adjourned. nobody post anything #Text #40504010 #50504010 #2001007 #None #None #None #2002002
-~ CouncilDone = true
-~ thread_done(7)
--> after_thread
+-> notes_w05
 
 // ---- Dask: the make-up workday visit, with a list
 === dask_w05 ===
-night over #Empty #40505001 #0 #2001005 #None #NightDone #None #2001005
 Dear Pim, I will visit on Saturday at 12:10. It is a make-up workday; my lunch is 50 minutes and the hospital is 11 minutes away. #Text #40505002 #50505002 #2001005 #None #None #None #2001005
 Things Pim needs (v2): 1. Phone charger, long cable. 2. Socks. 3. A notebook for the numbers. 4. Earplugs (the ward is loud). 5. Nothing else. #Text #40505003 #50505003 #2001005 #None #None #None #2001005
 Version 1 had 23 items. Zorbo said that was "too much love for a list". #Text #40505004 #50505004 #2001005 #None #None #None #2001005
@@ -193,13 +166,10 @@ Version 1 had 23 items. Zorbo said that was "too much love for a list". #Text #4
     Noted. #Text #40505007 #50505007 #2001005 #None #None #None #2001005
 - Saturday 13:04. Visit complete. You slept for 40 of the 50 minutes. I wrote the items on your whiteboard. #Text #40505008 #50505008 #2001005 #None #None #None #2001005
 Also observed: your mother asked the nurse fourteen questions. All of them were good questions. #Text #40505009 #50505009 #2001005 #None #None #None #2001005
-~ DaskDone = true
-~ thread_done(7)
--> after_thread
+-> mib_w05
 
 // ---- Mib: the first brown sugar latte, kept
 === mib_w05 ===
-night over #Empty #40506001 #0 #2001006 #None #NightDone #None #2001006
 Pim!! zorbo told me 🥺 #Text #40506002 #50506002 #2001006 #None #None #None #2001006
 i kept your brown sugar latte from monday... then i thought... can you even... #Text #40506003 #50506003 #2001006 #None #None #None #2001006
 i'm so sorry i don't know anything, is it ok to save you one?? #Text #40506004 #50506004 #2001006 #None #None #None #2001006
@@ -215,16 +185,7 @@ but don't worry about me!! you worry about you~ #Text #40506009 #50506009 #20010
 * when i'm out i'm redoing your sign. free #Text #40506104 #50506104 #2001001 #None #None #None #2001006
     ~ Aff_Mib += 1
     deal!! so get out soon ok?? #Text #40506011 #50506011 #2001006 #None #None #None #2001006
-- ~ MibDone = true
-~ thread_done(7)
--> after_thread
-
-// The thread that ends last goes on to the last night.
-=== after_thread ===
-{ RellDone and FamilyDone and ZorboDone and CouncilDone and DaskDone and MibDone:
-    -> notes_w05
-}
--> END
+- -> council_w05
 
 // ---- Pim's notes: Ward 7B, 3:12 a.m., the last night; the message sent, or written and deleted
 === notes_w05 ===
@@ -256,10 +217,10 @@ i want to tell one person that i'm scared. just one #Text #40507005 #50507005 #2
 * Write it, delete it #OptionHidden #40507108 #50507108 #2001001 #None #None #None #2001001
     ~ HospitalText = 0
     (not sent) #Text #40507013 #50507013 #2001001 #None #None #None #2001001
-- ~ thread_done(7)
+- ~ thread_done(1)
 -> END
 
-// ---- Side flows of DivertW05_TellCouncil (Rell's and Mib's threads are over by then)
+// ---- Side flows of DivertW05_TellCouncil (the week's flow has left Rell's and Mib's rooms by then)
 === wemble_w05_news ===
 OK LISTEN #Text #40591001 #50591001 #2001003 #None #None #None #2001003
 I AM ASKING THE NURSE WHAT YOU CAN EAT. THEN I AM COOKING ALL OF IT #Text #40591002 #50591002 #2001003 #None #None #None #2001003
@@ -275,7 +236,7 @@ wemble just ran out of the hall with a pot 🥺 is that for you?? #Text #4059300
 -> END
 
 // ---- Side flow of the newsfeed: liking the pharmacy's 3 a.m. post, which Rell's last line brings
-// (so her thread is over when it comes)
+// (so the week's flow has left her room when it comes)
 === rell_w05_like ===
 You liked the machine post at 3 a.m. I'm on shift. So is the machine. #Text #40594002 #50594002 #2001004 #None #None #None #2001004
 It has your drink. It also has water. I'd pick the water tonight. #Text #40594003 #50594003 #2001004 #None #None #None #2001004

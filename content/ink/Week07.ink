@@ -1,7 +1,5 @@
 # WeekStart family_w07
 # WeekStart rell_w07
-# WeekStart tavo_w07
-# WeekStart mib_w07
 # DivertW07_StayLate tavo_w07_moon mib_w07_moon
 # Vote3070154 beno_w07_vote
 # Post3074100 beno_w07_post
@@ -15,9 +13,6 @@ INCLUDE globals.ink
 VAR Week = 7
 VAR Threads = 0
 VAR DivertW07_StayLate = false
-// Tavo's and Mib's threads are over: the moonlight chats may come to their rooms.
-VAR TavoDone = false
-VAR MibDone = false
 
 -> council_w07
 
@@ -25,7 +20,8 @@ VAR MibDone = false
 === function apply_week_start()
 ~ return
 
-// ---- Snack Council: Mib joins, the barbecue, and who stays for the moon (the default flow)
+// ---- Snack Council: Mib joins, the barbecue, Tavo's and Mib's chats on the way, and who stays
+// for the moon (the default flow)
 === council_w07 ===
 ~ apply_week_start()
 by unanimous vote the council adds a member #Text #40701001 #50701001 #2001007 #None #None #None #2002002
@@ -48,7 +44,8 @@ the ones with the good fonts. they're the only good thing about administrative l
 * put the cards down for one night. it's mid-autumn #Text #40701106 #50701106 #2001001 #None #None #None #2002002
     one night. then i pick them up again. that's the deal with my mom #Text #40701020 #50701020 #2001007 #None #None #None #2002002
 - WHILE YOU STUDY I GRILL. THAT IS ALSO A DEAL 🦐 #Text #40701021 #50701021 #2001003 #None #None #None #2002002
-the moonlight, later #Empty #40701010 #0 #2002002 #None #TavoDone,MibDone #None #2002002
+-> tavo_w07 ->
+-> mib_w07 ->
 ok the barbecue is over. the moon is doing its thing. who's staying #Text #40701011 #50701011 #2001007 #None #None #None #2002002
 * i'm staying. i want to see it come up over the roofs #Text #40701103 #50701103 #2001001 #None #None #None #2002002
     ~ DivertW07_StayLate = true
@@ -58,7 +55,7 @@ ok the barbecue is over. the moon is doing its thing. who's staying #Text #40701
     it's 40 steps to your door bro #Text #40701013 #50701013 #2001007 #None #None #None #2002002
     i'll take all 40. slowly #Text #40701014 #50701014 #2001007 #None #None #None #2002002
 - best mid-autumn since 2019. don't tell 2019 #Text #40701015 #50701015 #2001007 #None #None #None #2002002
-~ thread_done(5)
+~ thread_done(3)
 -> END
 
 // ---- Family: the lane barbecue, the uncle's question, half a mooncake
@@ -94,7 +91,7 @@ Dask put half a mooncake on the scale. She wrote the number on a napkin. Nobody 
     You've got it. Mom has you. Both #Text #40702020 #50702020 #2001008 #None #None #None #2002001
 - Moon is up. Everybody look up, no phones, period 🙏 #Text #40702015 #50702015 #2001008 #None #None #None #2002001
 mom you're on your phone #Text #40702016 #50702016 #2001011 #None #None #None #2002001
-~ thread_done(5)
+~ thread_done(3)
 -> END
 
 // ---- Rell: the moon from the counter, and a rabbit if her route is open
@@ -126,7 +123,7 @@ It's a rabbit. Don't say anything. #Text #40703004 #50703004 #2001004 #None #Non
 = rell_w07_end
 Also. I drew page thirteen. The rabbit learns to count. It's bad at it for eleven panels. #Text #40703011 #50703011 #2001004 #None #None #None #2001004
 I'll come by the lane at ten. Save me the corner of the grill. #Text #40703010 #50703010 #2001004 #None #None #None #2001004
-~ thread_done(5)
+~ thread_done(3)
 -> END
 
 // ---- Tavo: music for the lane
@@ -155,9 +152,7 @@ i can bring the small amp. acoustic. nothing that wakes the ghosts. they left an
     it's ten weeks. i counted. i'm counting things now too #Text #40704013 #50704013 #2001002 #None #None #None #2001002
 - i'll be there at 6 #Text #40704007 #50704007 #2001002 #None #None #None #2001002
 real 6. i set the alarms #Text #40704008 #50704008 #2001002 #None #None #None #2001002
-~ TavoDone = true
-~ thread_done(5)
--> END
+->->
 
 // ---- Mib: the first council meeting, and the mooncake latte
 === mib_w07 ===
@@ -172,11 +167,9 @@ the café did 14 cups today. that's double last week!! still not rent but double
 - the landlord came by at closing. he was nice about it. that's worse somehow #Text #40705007 #50705007 #2001006 #None #None #None #2001006
 october is october. we'll see~ #Text #40705008 #50705008 #2001006 #None #None #None #2001006
 see you at six~ i'm bringing the lopsided cups, they hold the latte fine if you don't put them down #Text #40705006 #50705006 #2001006 #None #None #None #2001006
-~ MibDone = true
-~ thread_done(5)
--> END
+->->
 
-// ---- Side flows of DivertW07_StayLate (Tavo's and Mib's threads are over by then)
+// ---- Side flows of DivertW07_StayLate (the council's flow has been through Tavo's and Mib's rooms by then)
 === tavo_w07_moon ===
 ~ Aff_Tavo += 1
 you stayed~ #Text #40791001 #50791001 #2001002 #None #None #None #2001002

@@ -1,6 +1,3 @@
-# WeekStart family_w08
-# WeekStart zorbo_w08
-# WeekStart dask_w08
 # WeekStart tavo_w08
 # WeekStart wemble_w08
 # WeekStart rell_w08
@@ -10,7 +7,8 @@
 
 // Week 8, 26 September - 2 October 2021: Just Five. The first night low at 1:14 a.m., fifteen
 // minutes on the kerb by the machine, Pim cancelling everyone, Dask's audit, and Zorbo installs a
-// dating app. Zorbo's and Dask's chats wait until the night on the kerb is over.
+// dating app. The week is one flow: the night on the kerb, then the family's morning, Zorbo and
+// Dask, so the kerb's message never lands in a chat that waits for an answer.
 INCLUDE globals.ink
 
 VAR Week = 8
@@ -24,10 +22,6 @@ VAR TodoWeek08_Rell = false
 VAR TodoWeek08_Dask = false
 VAR TodoWeek08_Mib = false
 VAR TodoWeek08_Zorbo = false
-// The night on the kerb is over (its message sent or not).
-VAR KerbDone = false
-// Zorbo's thread is over: her poll's side flow may come to her room.
-VAR ZorboDone = false
 
 -> notes_w08
 
@@ -96,8 +90,10 @@ a cat sits down next to me. it doesn't ask how i am. perfect #Text #40801024 #50
     nobody. just me and the machine. it's a good listener #Text #40801020 #50801020 #2001001 #None #None #None #2001001
 - 1:36am. 98. ok. #Text #40801021 #50801021 #2001001 #None #None #None #2001001
 i walked home. the machine stays on all night. so do i, apparently #Text #40801022 #50801022 #2001001 #None #None #None #2001001
-~ KerbDone = true
-~ thread_done(4)
+-> family_w08 ->
+-> zorbo_w08 ->
+-> dask_w08 ->
+~ thread_done(1)
 -> END
 
 // ---- Family: the morning after, and who drank the juice
@@ -111,7 +107,6 @@ i walked home. the machine stays on all night. so do i, apparently #Text #408010
 { TodoWeek08_F3:
     You weighed Ama's rice bowl. It's 180 grams. Ama has used the same bowl for fifty years. Now we know. #Text #40802003 #50802003 #2001010 #None #None #None #2002001
 }
-the kerb night #Empty #40802004 #0 #2002001 #None #KerbDone #None #2002001
 who went out at 1am?? The door was not locked!! 😭 #Text #40802005 #50802005 #2001008 #None #None #None #2002001
 * me. i was low. the machine had sugar. i'm ok #Text #40802101 #50802101 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
@@ -126,15 +121,13 @@ Pim, you cancelled the stall on Sunday, and Zorbo's birthday, and the temple wit
     Numbers are part of a life. Beno says. He read it on page 9. #Text #40802012 #50802012 #2001010 #None #None #None #2002001
 * i'm tired, mom #Text #40802104 #50802104 #2001001 #None #None #None #2002001
     Then rest. But not alone in your room, rest here with us, period 🙏 #Text #40802013 #50802013 #2001008 #None #None #None #2002001
-- ~ thread_done(4)
--> END
+- ->->
 
 // ---- Zorbo: cancelled again, the spreadsheet with legs, and the app
 === zorbo_w08 ===
 { TodoWeek08_Zorbo:
     restock night recap: you counted the capybaras and the carbs of every snack in my shop. the capybaras are zero #Text #40803001 #50803001 #2001007 #None #None #None #2001007
 }
-the kerb night #Empty #40803002 #0 #2001007 #None #KerbDone #None #2001007
 you cancelled claw night #Text #40803003 #50803003 #2001007 #None #None #None #2001007
 and study night. and my birthday drinks #Text #40803004 #50803004 #2001007 #None #None #None #2001007
 you're a spreadsheet with legs now bro #Text #40803005 #50803005 #2001007 #None #None #None #2001007
@@ -162,16 +155,13 @@ also my real exam is saturday. so. wish me luck or don't #Text #40803017 #508030
     that's rell's line. everyone keeps saying it. nobody asks if i want to be a judge #Text #40803019 #50803019 #2001007 #None #None #None #2001007
 - ~ AppWeek = 8
 i'm asking the internet to back me up #Text #40803015 #50803015 #2001007 #None #None #None #2001007
-~ ZorboDone = true
-~ thread_done(4)
--> END
+->->
 
 // ---- Dask: the audit
 === dask_w08 ===
 { TodoWeek08_Dask:
     Spreadsheet night: we added 31 rows. You fell asleep at row 240 (mango shaved ice). I saved your work. #Text #40804001 #50804001 #2001005 #None #None #None #2001005
 }
-the kerb night #Empty #40804002 #0 #2001005 #None #KerbDone #None #2001005
 Pim, a proposal. #Text #40804003 #50804003 #2001005 #None #None #None #2001005
 An audit of your week: meals, doses, sleep, lows. And one line that is none of those. #Text #40804004 #50804004 #2001005 #None #None #None #2001005
 I audit for a living. I would like to audit for a friend. #Text #40804005 #50804005 #2001005 #None #None #None #2001005
@@ -187,8 +177,7 @@ Also: I have stopped writing "Dear Pim". We are past it. #Text #40804009 #508040
     It is also the most efficient. Both can be true. #Text #40804010 #50804010 #2001005 #None #None #None #2001005
 * Noted. #Text #40804104 #50804104 #2001001 #None #None #None #2001005
     That is my line. You may keep it. #Text #40804011 #50804011 #2001005 #None #None #None #2001005
-- ~ thread_done(4)
--> END
+- ->->
 
 // ---- Tavo, Wemble, Rell and Mib have no thread this week: a short word from each, warmer after a to-do
 === tavo_w08 ===
@@ -223,7 +212,7 @@ Also: I have stopped writing "Dear Pim". We are past it. #Text #40804009 #508040
 }
 -> END
 
-// ---- Side flows of the newsfeed: Zorbo's poll (after her thread) and the pharmacy's juice post
+// ---- Side flows of the newsfeed: Zorbo's poll (posted as her part ends) and the pharmacy's juice post
 === zorbo_w08_vote ===
 traitor #Text #40891001 #50891001 #2001007 #None #None #None #2001007
 -> END

@@ -199,6 +199,13 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                 PlanWeek(random);
                 ASSERT_EQ(data().StroyDay, week);
             }
+            // The game saves at the start of a week, and a reload forgets what lines wait for: a
+            // thread that starts out waiting would never go on after one.
+            for (const auto& room : data().MessageList) {
+                if (room->CurrentNode && room->CurrentNode->NodeStatus == NodeStatus::WaitForFlow) {
+                    ADD_FAILURE() << "room " << room->ChatRoomID << " starts the week waiting at node " << room->CurrentNode->NodeID;
+                }
+            }
             AnswerAll(random, all);
             UseFeed(random);
             AnswerAll(random, all);
