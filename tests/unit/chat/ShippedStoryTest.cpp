@@ -239,6 +239,11 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     EXPECT_GE(roomsByWeek[1].size(), 3u);
     EXPECT_TRUE(all.texts.count(50192001)) << "the divert flow reached Wemble";
     EXPECT_TRUE(all.texts.count(50191004)) << "Rell's line waiting for the wallet was released";
+    // Week 2: the family's and Tavo's threads, with the recaps of their to-dos.
+    EXPECT_GE(roomsByWeek[2].size(), 6u);
+    for (std::int32_t text : {50205001, 50205005, 50206003, 50206005, 50204012}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
     // Week 3: four rooms of threads, the recaps of the to-dos, every side flow of the feed, both
     // poster pictures and the posts a vote, a publish or a skip brings.
     EXPECT_GE(roomsByWeek[3].size(), 4u);
