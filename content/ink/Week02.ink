@@ -1,6 +1,8 @@
 # WeekStart wemble_w02
 # WeekStart mib_w02
 # WeekStart council_w02
+# WeekStart family_w02
+# WeekStart tavo_w02
 # Like3020400 zorbo_w02_like
 
 // Week 2, 15-21 August 2021: Sugar Level. Dask's thank-you coffee, thirty shrimp at 3 a.m.,
@@ -63,7 +65,7 @@ Dear Pim, I owe you a thank-you coffee. Two options: #Text #40201002 #50201002 #
     Noted. #Text #40201007 #50201007 #2001005 #None #None #None #2001005
 * i'm just always thirsty lately #Text #40201104 #50201104 #2001001 #None #None #None #2001005
     Noted. Next time I will order a larger jug. #Text #40201008 #50201008 #2001005 #None #None #None #2001005
-- ~ thread_done(4)
+- ~ thread_done(6)
 -> END
 
 // ---- Wemble's 3 a.m. shrimp
@@ -80,7 +82,7 @@ AND SAID THEY WERE STILL HUNGRY??? 🔥 #Text #40202005 #50202005 #2001003 #None
 * honestly i'm hungry all the time lately #Text #40202102 #50202102 #2001001 #None #None #None #2001003
     GOOD. MORE SHRIMP. I LOVE A CUSTOMER #Text #40202007 #50202007 #2001003 #None #None #None #2001003
 - 🦐 #Text #40202008 #50202008 #2001003 #None #None #None #2001003
-~ thread_done(4)
+~ thread_done(6)
 -> END
 
 // ---- Mib and the menu draft
@@ -96,13 +98,16 @@ one thing... can the prices be bigger? my regulars can't read small print #Text 
     join the club!! reading glasses by the register~ #Text #40203005 #50203005 #2001006 #None #None #None #2001006
 - also you're sooo thin now, take a cookie next time!! #Text #40203006 #50203006 #2001006 #None #None #None #2001006
 ☕ #Text #40203007 #50203007 #2001006 #None #None #None #2001006
-~ thread_done(4)
+~ thread_done(6)
 -> END
 
 // ---- Snack Council: the new belt, and Rell's question
 === council_w02 ===
 { TodoWeek02_Rell:
     Thanks for keeping me company at the counter. The snack was on me. #Text #40204001 #50204001 #2001004 #None #None #None #2002002
+}
+{ TodoWeek02_Zorbo:
+    claw patrol recap: 12 tries, 0 capybaras. the capybaras thank you for your donation #Text #40204012 #50204012 #2001007 #None #None #None #2002002
 }
 pim bought a NEW BELT #Text #40204002 #50204002 #2001007 #None #None #None #2002002
 one whole hole smaller. glow-up confirmed #Text #40204003 #50204003 #2001007 #None #None #None #2002002
@@ -118,7 +123,57 @@ Have you been ill? #Text #40204006 #50204006 #2001004 #None #None #None #2002002
 * Leave it on read #OptionHidden #40204103 #50204103 #2001001 #None #None #None #2002002
     You read that. I saw. #Text #40204010 #50204010 #2001004 #None #None #None #2002002
 - ok snack council adjourned #Text #40204011 #50204011 #2001007 #None #None #None #2002002
-~ thread_done(4)
+~ thread_done(6)
+-> END
+
+// ---- Family: the stall, the rain, and shopping for next Sunday's Pudu table
+=== family_w02 ===
+{ TodoWeek02_F1:
+    Thank you for the stall on Tuesday!! 40 bowls, and you drew the new price sign, the customers take photos of it 🙏🌹 #Text #40205001 #50205001 #2001008 #None #None #None #2002001
+}
+{ TodoWeek02_F2:
+    Laundry came in before the rain. Dry. Received. #Text #40205002 #50205002 #2001009 #None #None #None #2002001
+}
+Next Sunday is Pudu. This week we buy the offerings. #Text #40205003 #50205003 #2001010 #None #None #None #2002001
+Ama's list: 3 packs crackers, 2 pineapple, 1 big bag shrimp chips, 6 drinks, and no buddy eats them before, period 🙏 #Text #40205004 #50205004 #2001008 #None #None #None #2002001
+* i'll get them. i'll make the list look nice too #Text #40205101 #50205101 #2001001 #None #None #None #2002001
+    A list with fonts. The good brothers will be impressed. #Text #40205005 #50205005 #2001010 #None #None #None #2002001
+* can the 6 drinks be the blue ones #Text #40205102 #50205102 #2001001 #None #None #None #2002001
+    The good brothers drink tea. Buy tea. #Text #40205006 #50205006 #2001010 #None #None #None #2002001
+- mock exam monday. nobody talk to me. also what's for dinner #Text #40205007 #50205007 #2001011 #None #None #None #2002001
+* dinner is douhua. dinner is always douhua #Text #40205103 #50205103 #2001001 #None #None #None #2002001
+    we live above a douhua stall. i know. i was asking emotionally #Text #40205008 #50205008 #2001011 #None #None #None #2002001
+* good luck beno. you've got this #Text #40205104 #50205104 #2001001 #None #None #None #2002001
+    ~ FamilyBond += 1
+    bruh don't be nice. it's weird. thanks #Text #40205009 #50205009 #2001011 #None #None #None #2002001
+- Dinner is douhua. Received. #Text #40205010 #50205010 #2001009 #None #None #None #2002001
+~ thread_done(6)
+-> END
+
+// ---- Tavo: the sketch, and the date on the poster
+=== tavo_w02 ===
+{ TodoWeek02_Tavo:
+    band practice recap: you fell asleep on the amp during the loud song #Text #40206001 #50206001 #2001002 #None #None #None #2001002
+    that's a review~ #Text #40206002 #50206002 #2001002 #None #None #None #2001002
+}
+{ TodoWeek02_F3:
+    got the sketch on friday~ #Text #40206003 #50206003 #2001002 #None #None #None #2001002
+    on time. you were on time. i'm inspired #Text #40206004 #50206004 #2001002 #None #None #None #2001002
+- else:
+    sketch by friday?~ #Text #40206005 #50206005 #2001002 #None #None #None #2001002
+    (it's saturday) #Text #40206006 #50206006 #2001002 #None #None #None #2001002
+    (no rush) #Text #40206007 #50206007 #2001002 #None #None #None #2001002
+}
+the drummer wants the date huge. like HUGE #Text #40206008 #50206008 #2001002 #None #None #None #2001002
+* huge date, tiny band name. like an electricity bill #Text #40206101 #50206101 #2001001 #None #None #None #2001002
+    nobody forgets an electricity bill #Text #40206009 #50206009 #2001002 #None #None #None #2001002
+    ok you win #Text #40206010 #50206010 #2001002 #None #None #None #2001002
+* the date's big. the band's bigger #Text #40206102 #50206102 #2001001 #None #None #None #2001002
+    ~ Aff_Tavo += 1
+    the band's bigger. i'm telling the drummer you said that #Text #40206011 #50206011 #2001002 #None #None #None #2001002
+- ok back to the copy shop. the big machine jammed again #Text #40206012 #50206012 #2001002 #None #None #None #2001002
+it only jams when i'm late. it knows #Text #40206013 #50206013 #2001002 #None #None #None #2001002
+~ thread_done(6)
 -> END
 
 // ---- Side flow of the newsfeed: liking Wemble's shrimp post (Zorbo has no thread this week)

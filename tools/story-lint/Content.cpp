@@ -2,7 +2,9 @@
 
 #include "game/story/StoryTags.h"
 
+#include <cctype>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 namespace lint {
@@ -16,11 +18,28 @@ int Content::RowLine(const std::string& table, std::int32_t id) const {
     return r == t->second.end() ? 0 : r->second;
 }
 
+// Words are letters of some language: a text of figures, units and signs ("150 g", "12:40") reads
+// the same in both languages.
 bool Content::PictureHasWords(const std::string& folder, const std::string& name) const {
     std::ifstream in(content / "art" / (folder + name + ".svg"), std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.find("<text") != std::string::npos) return true;
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 5)) {
+        const std::size_t open = svg.find('>', at);
+        const std::size_t close = svg.find("</text>", at);
+        if (open == std::string::npos || close == std::string::npos || close < open) return true;
+        int letters = 0;
+        for (std::size_t i = open + 1; i < close; ++i) {
+            const unsigned char c = static_cast<unsigned char>(svg[i]);
+            if (c == '<') {  // a <tspan>: skip the markup, keep its text
+                const std::size_t end = svg.find('>', i);
+                if (end == std::string::npos || end > close) break;
+                i = end;
+                continue;
+            }
+            if (c >= 0x80 || std::isalpha(c)) ++letters;
+        }
+        // one letter may be a unit (g, m, s); more are words
+        if (letters > 1) return true;
     }
     return false;
 }

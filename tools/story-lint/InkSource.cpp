@@ -183,7 +183,10 @@ public:
             const int closes = static_cast<int>(std::count(t.begin(), t.end(), '}'));
             const bool inBraces = braceDepth > 0;
             braceDepth = std::max(0, braceDepth + opens - closes);
-            if (t.front() == '{' || t.front() == '}' || (inBraces && t.front() == '-')) {
+            // (also after a gather's dashes: "- { Flag:" opens a multi-line condition)
+            const std::size_t afterDashes = t.find_first_not_of("- \t");
+            const bool gatherOpensBraces = t.front() == '-' && afterDashes != std::string::npos && t[afterDashes] == '{';
+            if (t.front() == '{' || t.front() == '}' || (inBraces && t.front() == '-') || gatherOpensBraces) {
                 if (FirstTag(line, first) == std::string::npos) continue;
             }
             // A one-line condition, "{ Flag: a line #tags }": the line is what follows the colon.

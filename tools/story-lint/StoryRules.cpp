@@ -352,26 +352,11 @@ void CheckStories(const Content& c, Diagnostics& out) {
                       fmt::format("the story starts at {}, which is no knot", *s.startKnot));
         }
 
-        // The threads and the day end.
+        // The threads and the day end. A thread (the default flow, each WeekStart) counts for the
+        // day's end when it reaches thread_done, in its knot or in one its diverts reach; one that
+        // never does is a short word on the side (a warning: it may be a forgotten thread_done).
         std::set<std::string> ended;
-        for (const ThreadDone& done : s.threadDone) {
-            const auto& p = done.place;
-            ended.insert(done.knot);
-            if (side.contains(done.knot)) {
-                out.Error(p.file, p.line, p.column, "day-end",
-                          fmt::format("side flow {} counts a thread done: side flows never gate the day end", done.knot));
-            }
-            if (done.afterWait) {
-                out.Error(p.file, p.line, p.column, "day-end",
-                          fmt::format("thread_done in {} comes after a line that waits on story variables", done.knot));
-            }
-            if (done.needed && *done.needed != static_cast<int>(required.size())) {
-                out.Error(p.file, p.line, p.column, "thread-end",
-                          fmt::format("thread_done({}), but {} has {} required threads (the default flow and each WeekStart)",
-                                      *done.needed, s.name, required.size()));
-            }
-        }
-        // A thread ends where thread_done is called, in its knot or in one its diverts reach.
+        for (const ThreadDone& done : s.threadDone) ended.insert(done.knot);
         auto reachesEnd = [&](const std::string& start) {
             std::set<std::string> seen{start};
             std::vector<std::string> todo{start};
@@ -387,9 +372,29 @@ void CheckStories(const Content& c, Diagnostics& out) {
             }
             return false;
         };
+        std::size_t counted = 0;
         for (const std::string& knot : required) {
-            if (!reachesEnd(knot) && s.knots.contains(knot)) {
-                out.Error(s.file, 1, 1, "thread-end", fmt::format("required thread {} never calls thread_done", knot));
+            if (!s.knots.contains(knot) || reachesEnd(knot)) {
+                ++counted;
+            } else {
+                out.Warning(s.file, 1, 1, "thread-end",
+                            fmt::format("thread {} never calls thread_done, so it does not count for the day's end", knot));
+            }
+        }
+        for (const ThreadDone& done : s.threadDone) {
+            const auto& p = done.place;
+            if (side.contains(done.knot)) {
+                out.Error(p.file, p.line, p.column, "day-end",
+                          fmt::format("side flow {} counts a thread done: side flows never gate the day end", done.knot));
+            }
+            if (done.afterWait) {
+                out.Error(p.file, p.line, p.column, "day-end",
+                          fmt::format("thread_done in {} comes after a line that waits on story variables", done.knot));
+            }
+            if (done.needed && *done.needed != static_cast<int>(counted)) {
+                out.Error(p.file, p.line, p.column, "thread-end",
+                          fmt::format("thread_done({}), but {} threads of {} reach thread_done (of the default flow and its WeekStarts)",
+                                      *done.needed, counted, s.name));
             }
         }
         for (const TaggedLine& line : s.lines) {

@@ -1,5 +1,6 @@
-// The shipped weeks 1 and 2, played headless on the game core from a new game with random answers
-// under many seeds: every line the player can meet has its text in both languages and its picture,
+// The shipped weeks, played headless on the game core from a new game with random answers and
+// random newsfeed actions (votes, likes, publishing or skipping the player's post) under many
+// seeds: every line and post the player can meet has its text in both languages and its picture,
 // every single-emoji line is in the emoji table, and each week ends its day.
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
@@ -8,15 +9,18 @@
 #include "game/core/GameController.h"
 #include "game/core/GameSession.h"
 #include "game/core/ImageLoader.h"
+#include "game/core/PostData.h"
 #include "game/core/PlayerController.h"
 #include "game/save/SaveSystem.h"
 #include "game/framework/UIController.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <unistd.h>
@@ -25,7 +29,7 @@ namespace game::test {
 namespace {
 
 struct Play {
-    std::set<std::int32_t> texts, pictures, rooms;
+    std::set<std::int32_t> texts, pictures, rooms, posts;
     bool hidden = false, imageChoice = false, period = false, sticker = false;
 };
 
@@ -46,6 +50,11 @@ protected:
             auto room = waiting[random() % waiting.size()];
             const auto options = room->GetOptions();
             auto pick = options[random() % options.size()];
+            // The answers panel shows pictures or texts, never both in one set.
+            const bool pictures = options.front()->NodeType == NodeType::Image;
+            for (const auto& o : options) {
+                EXPECT_EQ(o->NodeType == NodeType::Image, pictures) << "choice " << o->NodeID << " mixes pictures and texts";
+            }
             if (pick->NodeType == NodeType::OptionHidden) play.hidden = true;
             if (pick->NodeType == NodeType::Image) play.imageChoice = true;
             for (const auto& o : options) {
@@ -73,6 +82,72 @@ protected:
                 else if (h.Frame == NodeType::Text) play.texts.insert(h.MessageContent);
             }
         }
+        for (const auto& post : data().PostList) {
+            play.posts.insert(post->ID);
+            CheckPost(*post, play);
+        }
+    }
+    void CheckPost(const PostData& post, Play& play) {
+        if (!post.ImageName().empty()) {
+            for (std::int32_t language : {10, 41}) {
+                auto found = ImageLoader::LoadPostImage(post.ImageName(), language);
+                ASSERT_TRUE(found) << post.ImageName();
+                EXPECT_NE(found->path, "Post/Default") << "post " << post.ID << ": " << post.ImageName();
+            }
+        }
+        const PostContextTableData* main = post.PostContextTableDataCache();
+        ASSERT_NE(main, nullptr) << "post " << post.ID << " has no main content row";
+        play.texts.insert(main->PostContentTID);
+        for (const auto& option : main->VoteData) play.texts.insert(option.OptionTID);
+        for (const PostContextTableData* comment : post.GetCommentDataList()) play.texts.insert(comment->PostContentTID);
+    }
+
+    // What a player does in the newsfeed: votes in every poll, likes some posts, and publishes one
+    // of the pending posts or skips them.
+    void UseFeed(std::mt19937& random) {
+        const auto posts = data().PostList;  // side flows may insert posts
+        for (const auto& post : posts) {
+            const PostContextTableData* main = post->PostContextTableDataCache();
+            if (main && !main->VoteData.empty() && post->VoteID == 0) {
+                const auto& option = main->VoteData[random() % main->VoteData.size()];
+                post->SetVote(option.OptionID);
+                player().OnSelectVote(option.OptionID);
+            }
+            if (!post->FirstLike && random() % 2) {
+                post->FirstLike = post->IsLike = true;
+                player().InvokeTrigger(TriggerType::LIKE, post->ID);
+                player().CheckIneractTrigger(SideFlow::Like, post->ID);
+            }
+        }
+        const auto pending = data().PlayerPost;
+        if (pending.empty()) return;
+        const std::size_t pick = random() % (pending.size() + 1);
+        if (pick == pending.size()) player().InvokeSpecial(data().StroyDay + 10000019);
+        else player().InsertPlayerPost(pending[pick]);
+        player().ClearPlayerPostData();
+    }
+
+    // The change to the next week. A planning week gets a random half of its to-do options (until
+    // it has to-do rows, its to-do variables are handed to the story by name); the weeks after a
+    // scene get none.
+    void PlanWeek(std::mt19937& random) {
+        const std::int32_t week = data().StroyDay + 1;
+        if (week == 5 || week == 6 || week == 7 || week == 9 || week == 15) {
+            player().AddNextWeekTodoList({});
+            return;
+        }
+        const auto& refs = TableController::Instance()->_TodoListRefTable;
+        std::vector<std::int32_t> ids;
+        std::vector<std::string> names;
+        static constexpr const char* kOptions[] = {"F1", "F2", "F3", "Tavo", "Wemble", "Rell", "Dask", "Mib", "Zorbo"};
+        for (std::int32_t k = 1; k <= 9; ++k) {
+            if (random() % 2 == 0) continue;
+            const std::int32_t id = 15000000 + 100 * week + k;
+            if (refs.Find(id)) ids.push_back(id);
+            else names.push_back(fmt::format("TodoWeek{:02}_{}", week, kOptions[k - 1]));
+        }
+        if (names.empty()) player().AddNextWeekTodoList(ids);
+        else player().NextWeekFromDatingApp(names);
     }
 
     engine::MemoryAnalyticsSink analytics;
@@ -80,31 +155,46 @@ protected:
     std::unique_ptr<GameSession> session_;
 };
 
-TEST_F(ShippedStory, WeeksOneAndTwoPlayToTheirEndUnderEverySeed) {
+// The last week that ships; the weeks after it are still to be written.
+constexpr std::int32_t kLastWeek = 8;
+
+TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     Play all;
+    std::map<std::int32_t, std::set<std::int32_t>> roomsByWeek;
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::LogCapture log;
         session_.reset();
         session_ = std::make_unique<GameSession>(GameSessionConfig{.resourceRoot = VELMORA_RESOURCES, .seed = seed});
-        session_->StartNow();
+        GameController& game = session_->StartNow();
         ASSERT_TRUE(player().gameData);
+        game.SwitchGameState(GameState::Gameplay);  // the newsfeed's side flows run in play only
         std::mt19937 random(seed);
-        AnswerAll(random, all);
-        Collect(all);
-        ASSERT_TRUE(data().NextDay) << "week 1 ends its day";
-        EXPECT_EQ(data().StroyDay, 1);
-
-        // Week 2 with a random half of the to-do options.
-        std::vector<std::int32_t> todo;
-        for (std::int32_t id = 15000201; id <= 15000209; ++id) {
-            if (random() % 2) todo.push_back(id);
+        for (std::int32_t week = 1; week <= kLastWeek; ++week) {
+            SCOPED_TRACE("week " + std::to_string(week));
+            if (week > 1) {
+                PlanWeek(random);
+                ASSERT_EQ(data().StroyDay, week);
+            }
+            // The game saves at the start of a week, and a reload forgets what lines wait for: a
+            // thread that starts out waiting would never go on after one.
+            for (const auto& room : data().MessageList) {
+                if (room->CurrentNode && room->CurrentNode->NodeStatus == NodeStatus::WaitForFlow) {
+                    ADD_FAILURE() << "room " << room->ChatRoomID << " starts the week waiting at node " << room->CurrentNode->NodeID;
+                }
+            }
+            AnswerAll(random, all);
+            UseFeed(random);
+            AnswerAll(random, all);
+            Collect(all);
+            for (const auto& room : data().MessageList) {
+                for (const auto& h : room->HistoryMessage) {
+                    if (h.MessageContent / 100000 % 100 == week) roomsByWeek[week].insert(room->ChatRoomID);
+                }
+            }
+            ASSERT_TRUE(data().NextDay) << "the week ends its day";
+            if (week == 8) EXPECT_TRUE(data().isDatingApp) << "week 8 hands over to the dating app";
         }
-        player().AddNextWeekTodoList(todo);
-        ASSERT_EQ(data().StroyDay, 2);
-        AnswerAll(random, all);
-        Collect(all);
-        EXPECT_TRUE(data().NextDay) << "week 2 ends its day";
         for (const auto& e : log.Entries()) {
             if (e.level == engine::LogLevel::Error && e.text.rfind("Screen template", 0) != 0) ADD_FAILURE() << e.text;
             if (e.level == engine::LogLevel::Warning && e.text.find("InkManager") != std::string::npos) ADD_FAILURE() << e.text;
@@ -123,9 +213,60 @@ TEST_F(ShippedStory, WeeksOneAndTwoPlayToTheirEndUnderEverySeed) {
         }
     }
     EXPECT_TRUE(all.hidden && all.imageChoice && all.period && all.sticker);
-    EXPECT_GE(all.rooms.size(), 3u);
+    EXPECT_GE(roomsByWeek[1].size(), 3u);
     EXPECT_TRUE(all.texts.count(50192001)) << "the divert flow reached Wemble";
     EXPECT_TRUE(all.texts.count(50191004)) << "Rell's line waiting for the wallet was released";
+    // Week 2: the family's and Tavo's threads, with the recaps of their to-dos.
+    EXPECT_GE(roomsByWeek[2].size(), 6u);
+    for (std::int32_t text : {50205001, 50205005, 50206003, 50206005, 50204012}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    // Week 3: four rooms of threads, the recaps of the to-dos, every side flow of the feed, both
+    // poster pictures and the posts a vote, a publish or a skip brings.
+    EXPECT_GE(roomsByWeek[3].size(), 4u);
+    for (std::int32_t text : {50301001, 50305001, 50306001, 50302001, 50391001, 50392001,
+                              50393001, 50394001, 50395001, 50303015, 50301026}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    // Week 4: the first honest "I feel awful" told to Mom or to Zorbo, each of the three evenings
+    // after Tavo's gig, the day's last line at the machine, and the feed's side flows.
+    EXPECT_GE(roomsByWeek[4].size(), 4u);
+    for (std::int32_t text : {50401008, 50402014, 50402019, 50403010, 50403013, 50403015, 50403018, 50404006,
+                              50404020, 50405001, 50405003, 50491001, 50492001}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    // Week 5: each of the four answers at 2:47 a.m., the threads that wait for that night, the
+    // council's news in three rooms, the pharmacy's post liked, and the last night in Pim's notes.
+    EXPECT_GE(roomsByWeek[5].size(), 6u);
+    for (std::int32_t text : {50501006, 50501007, 50501008, 50501010, 50502002, 50503002, 50503006, 50504006,
+                              50505008, 50506002, 50507005, 50591001, 50592002, 50593002, 50594002}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    // Week 7: the uncle answered three ways, the mooncake, Rell's rabbit, the moonlight chats and the
+    // mirror photo's side flows.
+    EXPECT_GE(roomsByWeek[7].size(), 5u);
+    for (std::int32_t text : {50702006, 50702007, 50702008, 50702013, 50703002, 50703007, 50791001, 50792001,
+                              50701013, 50793001, 50794001, 50795001}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    // Week 8: its to-do rows reach the story, the kerb, the audit, the app and the feed's side flows.
+    EXPECT_GE(roomsByWeek[8].size(), 4u);
+    for (std::int32_t text : {50802001, 50805001, 50805002, 50801021, 50801020, 50802007, 50803011, 50804006,
+                              50804007, 50891001, 50892001}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    // Week 6: the 3 a.m. message answered by each of its seven readers, or the draft kept in Pim's
+    // notes; the first dose alone or with Mom; the vote's side flow.
+    EXPECT_GE(roomsByWeek[6].size(), 8u);
+    for (std::int32_t text : {50601001, 50602001, 50603001, 50604001, 50605001, 50606001, 50607001, 50609001,
+                              50602007, 50601009, 50601010, 50604007, 50691001}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200, 3040100, 3040300, 3050100, 3050200,
+                              3050300, 3060100, 3060200, 3060300, 3070100, 3070500, 3074100, 3074200, 3080100,
+                              3080200}) {
+        EXPECT_TRUE(all.posts.count(post)) << "post " << post << " was never shown";
+    }
 }
 
 }  // namespace

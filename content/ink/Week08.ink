@@ -1,0 +1,222 @@
+# WeekStart tavo_w08
+# WeekStart wemble_w08
+# WeekStart rell_w08
+# WeekStart mib_w08
+# Vote3080154 zorbo_w08_vote
+# Like3080200 rell_w08_like
+
+// Week 8, 26 September - 2 October 2021: Just Five. The first night low at 1:14 a.m., fifteen
+// minutes on the kerb by the machine, Pim cancelling everyone, Dask's audit, and Zorbo installs a
+// dating app. The week is one flow: the night on the kerb, then the family's morning, Zorbo and
+// Dask, so the kerb's message never lands in a chat that waits for an answer.
+INCLUDE globals.ink
+
+VAR Week = 8
+VAR Threads = 0
+VAR TodoWeek08_F1 = false
+VAR TodoWeek08_F2 = false
+VAR TodoWeek08_F3 = false
+VAR TodoWeek08_Tavo = false
+VAR TodoWeek08_Wemble = false
+VAR TodoWeek08_Rell = false
+VAR TodoWeek08_Dask = false
+VAR TodoWeek08_Mib = false
+VAR TodoWeek08_Zorbo = false
+
+-> notes_w08
+
+// Each friend the player made time for last week is a little closer; refilling the pens counts
+// as looking after yourself.
+=== function apply_week_start()
+{ TodoWeek08_F2:
+    ~ SelfCare += 1
+}
+{ TodoWeek08_Tavo:
+    ~ Aff_Tavo += 1
+}
+{ TodoWeek08_Wemble:
+    ~ Aff_Wemble += 1
+}
+{ TodoWeek08_Rell:
+    ~ Aff_Rell += 1
+}
+{ TodoWeek08_Dask:
+    ~ Aff_Dask += 1
+}
+{ TodoWeek08_Mib:
+    ~ Aff_Mib += 1
+}
+{ TodoWeek08_Zorbo:
+    ~ Aff_Zorbo += 1
+}
+
+// ---- Pim's notes: the first night low, the machine, fifteen minutes on the kerb (the default flow)
+=== notes_w08 ===
+~ apply_week_start()
+1:14am. woke up soaked. hands shaking. the meter says 56 #Text #40801001 #50801001 #2001001 #None #None #None #2001001
+fifteen grams of fast sugar, then check again in fifteen minutes. i know this. i have a leaflet #Text #40801002 #50801002 #2001001 #None #None #None #2001001
+the juice boxes in the kitchen are gone. beno. it was beno #Text #40801003 #50801003 #2001001 #None #None #None #2001001
+the machine, then. 40 steps. the blue one is medicine tonight #Text #40801004 #50801004 #2001001 #None #None #None #2001001
+bought it. drank it on the kerb. 1:21am #Text #40801005 #50801005 #2001001 #None #None #None #2001001
+the machine hums. a scooter goes by. fifteen minutes is very long again #Text #40801006 #50801006 #2001001 #None #None #None #2001001
+the prices on the machine are sharp now. in august they were a blur. i didn't notice them coming back #Text #40801023 #50801023 #2001001 #None #None #None #2001001
+a cat sits down next to me. it doesn't ask how i am. perfect #Text #40801024 #50801024 #2001001 #None #None #None #2001001
+* Text Tavo #OptionHidden #40801101 #50801101 #2001001 #None #None #None #2001001
+    ~ Aff_Tavo += 1
+    i'm on the kerb by the machine. low. it's ok. talk to me for 15 min? #Text #40801007 #50801007 #2001001 #None #None #None #2001002
+    i'm up. i'm always up. i'll sing you the new one very quietly in texts #Text #40801008 #50801008 #2001002 #None #None #None #2001002
+* Text Wemble #OptionHidden #40801102 #50801102 #2001001 #None #None #None #2001001
+    ~ Aff_Wemble += 1
+    wemble. low. on the kerb. distract me #Text #40801009 #50801009 #2001001 #None #None #None #2001003
+    OK LISTEN. A SHRIMP HAS TEN LEGS. I AM GOING TO DESCRIBE EACH LEG #Text #40801010 #50801010 #2001003 #None #None #None #2001003
+* Text Rell #OptionHidden #40801103 #50801103 #2001001 #None #None #None #2001001
+    ~ Aff_Rell += 1
+    rell. 56. had the blue one. on the kerb outside #Text #40801011 #50801011 #2001001 #None #None #None #2001004
+    I can see you. I'm not coming out. You're doing it right. Recheck at 1:36. #Text #40801012 #50801012 #2001004 #None #None #None #2001004
+* Text Dask #OptionHidden #40801104 #50801104 #2001001 #None #None #None #2001001
+    ~ Aff_Dask += 1
+    dask are you up. low. treating it. keep me company #Text #40801013 #50801013 #2001001 #None #None #None #2001005
+    I am up. I will count down with you. 14 minutes. I will send a number every minute. #Text #40801014 #50801014 #2001005 #None #None #None #2001005
+* Text Mib #OptionHidden #40801105 #50801105 #2001001 #None #None #None #2001001
+    ~ Aff_Mib += 1
+    mib. low. kerb. tell me about the café #Text #40801015 #50801015 #2001001 #None #None #None #2001006
+    the lids worked!! 22 cups today!! i'm telling you every cup, one per minute~ #Text #40801016 #50801016 #2001006 #None #None #None #2001006
+* Text Zorbo #OptionHidden #40801106 #50801106 #2001001 #None #None #None #2001001
+    ~ Aff_Zorbo += 1
+    bro. low. kerb. machine #Text #40801017 #50801017 #2001001 #None #None #None #2001007
+    i'm putting shoes on #Text #40801018 #50801018 #2001007 #None #None #None #2001007
+    no i'm not. you said don't. i'm sitting on my bed with shoes on #Text #40801019 #50801019 #2001007 #None #None #None #2001007
+* Text no one #OptionHidden #40801107 #50801107 #2001001 #None #None #None #2001001
+    nobody. just me and the machine. it's a good listener #Text #40801020 #50801020 #2001001 #None #None #None #2001001
+- 1:36am. 98. ok. #Text #40801021 #50801021 #2001001 #None #None #None #2001001
+i walked home. the machine stays on all night. so do i, apparently #Text #40801022 #50801022 #2001001 #None #None #None #2001001
+-> family_w08 ->
+-> zorbo_w08 ->
+-> dask_w08 ->
+~ thread_done(1)
+-> END
+
+// ---- Family: the morning after, and who drank the juice
+=== family_w08 ===
+{ TodoWeek08_F1:
+    Dinner with no phones was so good, every buddy talked, Dad said four sentences 🙏🌹 #Text #40802001 #50802001 #2001008 #None #None #None #2002001
+}
+{ TodoWeek08_F2:
+    Pen refills picked up. Two boxes. In the fridge door, left side. Received. #Text #40802002 #50802002 #2001009 #None #None #None #2002001
+}
+{ TodoWeek08_F3:
+    You weighed Ama's rice bowl. It's 180 grams. Ama has used the same bowl for fifty years. Now we know. #Text #40802003 #50802003 #2001010 #None #None #None #2002001
+}
+who went out at 1am?? The door was not locked!! 😭 #Text #40802005 #50802005 #2001008 #None #None #None #2002001
+* me. i was low. the machine had sugar. i'm ok #Text #40802101 #50802101 #2001001 #None #None #None #2002001
+    ~ FamilyBond += 1
+    Next time wake Mom. Mom has sugar in every pocket now, look 🙏 #Text #40802006 #50802006 #2001008 #None #None #None #2002001
+* ask beno where the juice boxes went #Text #40802102 #50802102 #2001001 #None #None #None #2002001
+    i drank them. i didn't know. i'm sorry. i'm so sorry #Text #40802007 #50802007 #2001011 #None #None #None #2002001
+    i bought 24. they're in a box that says PIM ONLY in my handwriting #Text #40802008 #50802008 #2001011 #None #None #None #2002001
+- The juice goes in the left drawer. Nobody touches the left drawer. Received. #Text #40802009 #50802009 #2001009 #None #None #None #2002001
+Pim, you cancelled the stall on Sunday, and Zorbo's birthday, and the temple with Ama. #Text #40802010 #50802010 #2001008 #None #None #None #2002001
+* i have to get the numbers right first #Text #40802103 #50802103 #2001001 #None #None #None #2002001
+    Numbers are not a life. Ama says. #Text #40802011 #50802011 #2001010 #None #None #None #2002001
+    Numbers are part of a life. Beno says. He read it on page 9. #Text #40802012 #50802012 #2001010 #None #None #None #2002001
+* i'm tired, mom #Text #40802104 #50802104 #2001001 #None #None #None #2002001
+    Then rest. But not alone in your room, rest here with us, period 🙏 #Text #40802013 #50802013 #2001008 #None #None #None #2002001
+- ->->
+
+// ---- Zorbo: cancelled again, the spreadsheet with legs, and the app
+=== zorbo_w08 ===
+{ TodoWeek08_Zorbo:
+    restock night recap: you counted the capybaras and the carbs of every snack in my shop. the capybaras are zero #Text #40803001 #50803001 #2001007 #None #None #None #2001007
+}
+you cancelled claw night #Text #40803003 #50803003 #2001007 #None #None #None #2001007
+and study night. and my birthday drinks #Text #40803004 #50803004 #2001007 #None #None #None #2001007
+you're a spreadsheet with legs now bro #Text #40803005 #50803005 #2001007 #None #None #None #2001007
+* a spreadsheet with legs and a pancreas problem #Text #40803101 #50803101 #2001001 #None #None #None #2001007
+    the pancreas is allowed. the spreadsheet isn't #Text #40803006 #50803006 #2001007 #None #None #None #2001007
+* i'm sorry. i keep thinking i'll get it wrong in front of people #Text #40803102 #50803102 #2001001 #None #None #None #2001007
+    ~ Aff_Zorbo += 1
+    then get it wrong in front of me. i've seen you eat a crayon #Text #40803007 #50803007 #2001007 #None #None #None #2001007
+- ok. intervention #Text #40803008 #50803008 #2001007 #None #None #None #2001007
+i installed a dating app on your phone while you were in the toilet #Text #40803009 #50803009 #2001007 #None #None #None #2001007
+capybara waves #Sticker #40803010 #0 #2001007 #Sticker_CapybaraHi #None #None #2001007
+swipe five. just five. #Text #40803011 #50803011 #2001007 #None #None #None #2001007
+* zorbo i am a cyborg with a kerb habit #Text #40803103 #50803103 #2001001 #None #None #None #2001007
+    that's your bio. done. you're welcome #Text #40803012 #50803012 #2001007 #None #None #None #2001007
+* five. and then you stop asking #Text #40803104 #50803104 #2001001 #None #None #None #2001007
+    five. then i stop asking till november #Text #40803013 #50803013 #2001007 #None #None #None #2001007
+* Delete the app #OptionHidden #40803105 #50803105 #2001001 #None #None #None #2001007
+    i reinstalled it. i know your pin. it's your birthday, bro #Text #40803014 #50803014 #2001007 #None #None #None #2001007
+- it asks what you're looking for. i put "someone who shows up". you can change it #Text #40803016 #50803016 #2001007 #None #None #None #2001007
+also my real exam is saturday. so. wish me luck or don't #Text #40803017 #50803017 #2001007 #None #None #None #2001007
+* good luck. i'll be outside with snacks. counted ones #Text #40803106 #50803106 #2001001 #None #None #None #2001007
+    ~ Aff_Zorbo += 1
+    outside the exam hall with snacks. ok that's the nicest. don't be late #Text #40803018 #50803018 #2001007 #None #None #None #2001007
+* you'll pass. you know more law than the judges #Text #40803107 #50803107 #2001001 #None #None #None #2001007
+    that's rell's line. everyone keeps saying it. nobody asks if i want to be a judge #Text #40803019 #50803019 #2001007 #None #None #None #2001007
+- ~ AppWeek = 8
+i'm asking the internet to back me up #Text #40803015 #50803015 #2001007 #None #None #None #2001007
+->->
+
+// ---- Dask: the audit
+=== dask_w08 ===
+{ TodoWeek08_Dask:
+    Spreadsheet night: we added 31 rows. You fell asleep at row 240 (mango shaved ice). I saved your work. #Text #40804001 #50804001 #2001005 #None #None #None #2001005
+}
+Pim, a proposal. #Text #40804003 #50804003 #2001005 #None #None #None #2001005
+An audit of your week: meals, doses, sleep, lows. And one line that is none of those. #Text #40804004 #50804004 #2001005 #None #None #None #2001005
+I audit for a living. I would like to audit for a friend. #Text #40804005 #50804005 #2001005 #None #None #None #2001005
+* yes. audit me #Text #40804101 #50804101 #2001001 #None #None #None #2001005
+    ~ DaskAudit = true
+    ~ Aff_Dask += 1
+    Thursday, 20:00. Bring the meter and the notebook. I will bring a column for the other line. #Text #40804006 #50804006 #2001005 #None #None #None #2001005
+* not now. i'm already a spreadsheet #Text #40804102 #50804102 #2001001 #None #None #None #2001005
+    Understood. The offer has no deadline. That is unusual for me. #Text #40804007 #50804007 #2001005 #None #None #None #2001005
+- The other line could be "went to the claw shop". I am only suggesting. #Text #40804008 #50804008 #2001005 #None #None #None #2001005
+Also: I have stopped writing "Dear Pim". We are past it. #Text #40804009 #50804009 #2001005 #None #None #None #2001005
+* dask. that's the most romantic thing you've ever typed #Text #40804103 #50804103 #2001001 #None #None #None #2001005
+    It is also the most efficient. Both can be true. #Text #40804010 #50804010 #2001005 #None #None #None #2001005
+* Noted. #Text #40804104 #50804104 #2001001 #None #None #None #2001005
+    That is my line. You may keep it. #Text #40804011 #50804011 #2001005 #None #None #None #2001005
+- ->->
+
+// ---- Tavo, Wemble, Rell and Mib have no thread this week: a short word from each, warmer after a to-do
+=== tavo_w08 ===
+{ TodoWeek08_Tavo:
+    the new demo has a click in it. it's your pen. i kept it. it's in time #Text #40805001 #50805001 #2001002 #None #None #None #2001002
+- else:
+    recording the new demo alone this week. it needs a click in it somewhere. not sure where yet~ #Text #40805002 #50805002 #2001002 #None #None #None #2001002
+}
+-> END
+
+=== wemble_w08 ===
+{ TodoWeek08_Wemble:
+    WEIGHED LUNCH: YOUR RICE 150 G, MY RICE 400 G, ZORBO'S RICE "NONE OF YOUR BUSINESS G" #Text #40806001 #50806001 #2001003 #None #None #None #2001003
+- else:
+    I WEIGH EVERYTHING NOW. I WEIGHED MY UNCLE. HE WAS NOT HAPPY 💯 #Text #40806002 #50806002 #2001003 #None #None #None #2001003
+}
+-> END
+
+=== rell_w08 ===
+{ TodoWeek08_Rell:
+    Sensor practice went well. You put it on in one try. I needed three the first time I practised on the dummy arm. #Text #40807001 #50807001 #2001004 #None #None #None #2001004
+- else:
+    The owner said yes. Juice boxes, top row, from Monday. I didn't ask him twice. I asked him five times. #Text #40807002 #50807002 #2001004 #None #None #None #2001004
+}
+-> END
+
+=== mib_w08 ===
+{ TodoWeek08_Mib:
+    the no-surprise drink!! we wrote the grams on the board and three people ordered it just because of that 🥺 #Text #40808001 #50808001 #2001006 #None #None #None #2001006
+- else:
+    i tried writing the grams on the board next to every drink. a lady said thank you and cried a bit?? #Text #40808002 #50808002 #2001006 #None #None #None #2001006
+}
+-> END
+
+// ---- Side flows of the newsfeed: Zorbo's poll (posted as her part ends) and the pharmacy's juice post
+=== zorbo_w08_vote ===
+traitor #Text #40891001 #50891001 #2001007 #None #None #None #2001007
+-> END
+
+=== rell_w08_like ===
+You liked the juice post. That was me. I wrote it. The owner let me. #Text #40892001 #50892001 #2001004 #None #None #None #2001004
+-> END
