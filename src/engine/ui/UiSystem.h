@@ -4,6 +4,7 @@
 // (input, layout, render) over every canvas of the scene. Made once by the program (the game
 // binary, a test, a benchmark) and handed to the canvases it creates; nothing reaches it through
 // a global.
+#include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/TemplateFactory.h"
@@ -66,7 +67,17 @@ public:
     // every canvas (onto the renderer's current target).
     void InputStep(Scene& scene);
     void LayoutStep(Scene& scene);
-    void RenderStep(Scene& scene);
+    // Drawing is recorded first (see DrawList.h). With `retained` the target still holds the
+    // frame this system drew last, so only what changed since is drawn again, over the clear
+    // colour; without it every canvas is drawn over what the target holds.
+    void RenderStep(Scene& scene, bool retained = false);
+    void SetClearColor(SDL_Color color) { clear_ = color; }
+    // What the last RenderStep drew: pixels drawn (0 for an unchanged frame) and commands kept.
+    struct RenderStats {
+        std::int64_t pixels = 0;
+        std::size_t commands = 0;
+    };
+    RenderStats lastRender() const { return stats_; }
     // Registers the three steps as the engine's input, layout and render hooks. `beforeInput`
     // runs first in the input hook (the program polls SDL there), `afterRender` after drawing.
     void Attach(Engine& engine, std::function<void()> beforeInput = {}, std::function<void()> afterRender = {});
@@ -83,6 +94,10 @@ private:
     TemplateFactory templates_;
     Vec2 screen_{1080, 1920};
     Vec2 window_{1080, 1920};
+    SDL_Color clear_{0, 0, 0, 255};
+    DrawList last_, next_;
+    bool haveLast_ = false;
+    RenderStats stats_;
 };
 
 }  // namespace engine::ui

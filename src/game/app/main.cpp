@@ -85,6 +85,7 @@ int Run(const game::Options& options) {
         engine.platform().SetDisplaySize(display.pixelWidth(), display.pixelHeight());
     };
     fitScreen();
+    ui.SetClearColor({0x1b, 0x1d, 0x2a, 0xff});
     engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
     canvas.matchWidthOrHeight = engine::ui::Canvas::FittedMatch(float(display.pixelWidth()), float(display.pixelHeight()), 0.0f);
     // The game on the canvas; with --show only the template is shown (a preview).
@@ -112,6 +113,7 @@ int Run(const game::Options& options) {
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) engine.platform().Quit();
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitScreen();
+            if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) display.Invalidate();
             ui.HandleEvent(event);
         }
         if (runner) runner->BeginFrame();  // queues the script's taps before the UI dispatches input
@@ -120,8 +122,7 @@ int Run(const game::Options& options) {
     });
     engine.AddLayoutHook([&] { ui.LayoutStep(engine.scene()); });
     engine.AddRenderHook([&] {
-        display.Clear({0x1b, 0x1d, 0x2a, 0xff});
-        ui.RenderStep(engine.scene());
+        ui.RenderStep(engine.scene(), display.BeginFrame());
         if (runner) runner->AfterRender();  // the script's shot, before presenting
         const bool last = options.frames >= 0 && engine.time().frameCount == options.frames;
         if (last && !options.shot.empty()) {
