@@ -3,11 +3,13 @@
 // the bottom over 300 frames and back to the top, drawn by the software renderer at 540 x 960.
 // The counters split the frame into update (components and routines), layout and render, in
 // milliseconds; build_ms is the time to fill the 50 cards once.
+#include "common/SoftwareFrame.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/AudioManager.h"
@@ -24,44 +26,25 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 constexpr int kPosts = 50;
 constexpr int kScrollFrames = 300;
 
-struct Feed {
-    Feed() {
-        // each run of the benchmark makes the scene again, with its managers
-        game::UIController::ResetStatus();
-        game::PlayerController::ResetStatus();
-        game::TableController::ResetStatus();
-        game::AudioManager::ResetStatus();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        engine = std::make_unique<engine::Engine>(engine::EngineConfig{
-            .resourceRoot = VELMORA_RESOURCES, .dataDir = std::filesystem::temp_directory_path() / "velmora-social-bench"});
-        ui = std::make_unique<engine::ui::UiSystem>(engine->resources(), engine::ui::UiConfig{.renderer = renderer});
-        ui->SetScreenSize(540, 960);
+// Each run of the benchmark makes a game session again, with its managers; it outlives the frame.
+struct FeedSession {
+    std::unique_ptr<game::GameSession> session =
+        std::make_unique<game::GameSession>(game::GameSessionConfig{.resourceRoot = VELMORA_RESOURCES});
+};
+
+struct Feed : FeedSession, bench::SoftwareFrame {
+    Feed() : SoftwareFrame(session->engine(), {238, 241, 245, 255}) {
         game::RegisterScreenTypes(ui->templates());
         engine::ui::Canvas& canvas = ui->CreateCanvas(engine->scene(), "Canvas");
         auto& screens = canvas.gameObject().AddComponent<game::UIController>();
         screens.SetScreenLoader(game::TemplateScreenLoader(ui->templates()));
-        engine->AddInputHook([this] { ui->InputStep(engine->scene()); });
-        engine->AddLayoutHook([this] {
-            const auto t0 = Clock::now();
-            ui->LayoutStep(engine->scene());
-            layout += Clock::now() - t0;
-        });
-        engine->AddRenderHook([this] {
-            const auto t0 = Clock::now();
-            SDL_SetRenderDrawColor(renderer, 238, 241, 245, 255);
-            SDL_RenderClear(renderer);
-            ui->RenderStep(engine->scene());
-            render += Clock::now() - t0;
-        });
 
-        game::TableController::Instance()->InitCSV();
-        auto* player = game::PlayerController::Instance();
+        session->LoadTables();
+        auto* player = &session->player();
         player->gameData = std::make_unique<game::GameData>();
         player->gameData->Init(10);
         const int feedPosts[] = {3010100, 3010200, 3010300, 3010400, 3010500, 3020100, 3020200, 3020300, 3020400};
@@ -75,19 +58,8 @@ struct Feed {
         feed->UpdatePost();
         build = Clock::now() - t0;
     }
-    ~Feed() {
-        ui.reset();
-        engine.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::ui::UiSystem> ui;
     game::UINewsfeed* feed = nullptr;
-    Clock::duration layout{}, render{}, build{};
+    Clock::duration build{};
 };
 
 void BM_NewsfeedScroll50(benchmark::State& state) {

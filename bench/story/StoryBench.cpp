@@ -8,6 +8,7 @@
 // only the entries of other accounts would leave out that room's 200 lines.
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
@@ -39,14 +40,11 @@ void BM_PlayLongWeek(benchmark::State& state) {
     std::int64_t wrongCount = -1;  // a play that filed another number of story lines than the week has
     for (auto _ : state) {
         state.PauseTiming();
-        game::TableController::ResetStatus();
-        game::InkManager::ResetStatus();
-        game::PlayerController::ResetStatus();
-        auto engine = std::make_unique<engine::Engine>(
-            engine::EngineConfig{.resourceRoot = VELMORA_STORY_FIXTURES, .dataDir = dataDir});
-        game::TableController::Instance()->InitCSV();
-        auto& player = *game::PlayerController::Instance();
-        auto& ink = *game::InkManager::Instance();
+        auto session = std::make_unique<game::GameSession>(
+            game::GameSessionConfig{.resourceRoot = VELMORA_STORY_FIXTURES, .dataDir = dataDir});
+        session->LoadTables();
+        auto& player = session->player();
+        auto& ink = session->ink();
         player.gameData = std::make_unique<game::GameData>();
         state.ResumeTiming();
 
@@ -75,7 +73,7 @@ void BM_PlayLongWeek(benchmark::State& state) {
         }
         lines += filed;
         if (filed != kStoryLines) wrongCount = filed;
-        engine.reset();
+        session.reset();
         state.ResumeTiming();
     }
     if (wrongCount >= 0) {

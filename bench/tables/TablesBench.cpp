@@ -2,6 +2,7 @@
 // 10,000 rows each, whole (InitCSV from files) and one table at a time (from text in memory).
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "game/core/GameSession.h"
 #include "game/tables/TableController.h"
 
 #include <benchmark/benchmark.h>
@@ -60,7 +61,8 @@ const fs::path& LargeRoot() {
         fs::path dir = fs::temp_directory_path() / ("velmora-bench-tables-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "CSV");
-        for (const char* name : TableController::TableNames) {
+        for (const auto& [name, columns] : TableController::Tables) {
+            (void)columns;
             std::ofstream(dir / "CSV" / (std::string(name) + ".csv"), std::ios::binary) << MakeTable(name, kRows);
         }
         std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("velmora-bench-tables-" + std::to_string(::getpid()))); });
@@ -71,12 +73,11 @@ const fs::path& LargeRoot() {
 
 void InitCSVFrom(benchmark::State& state, const fs::path& root) {
     engine::Log::SetConsole(false);
-    TableController::ResetStatus();
     std::uintmax_t bytes = 0;
     for (const auto& entry : fs::directory_iterator(root / "CSV")) bytes += entry.file_size();
     {
-        engine::Engine engine({.resourceRoot = root, .dataDir = fs::temp_directory_path()});
-        TableController* tables = TableController::Instance();
+        game::GameSession session({.resourceRoot = root});
+        TableController* tables = &session.tables();
         for (auto _ : state) {
             TableLoadResult result = tables->InitCSV();
             if (!result) {
@@ -88,7 +89,6 @@ void InitCSVFrom(benchmark::State& state, const fs::path& root) {
         state.counters["rows"] = static_cast<double>(tables->_LocalizationTable.size() + tables->_AccountTable.size() +
                                                      tables->_PostContextTable.size() + tables->_TodoListTable.size());
     }
-    TableController::ResetStatus();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
 
@@ -109,16 +109,15 @@ void BM_CreateTable(benchmark::State& state, const char* name) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * asset.text.size()));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRows);
 }
-void BM_CreateTable_Localization(benchmark::State& s) { BM_CreateTable<ContentData>(s, "Localization"); }
-void BM_CreateTable_Account(benchmark::State& s) { BM_CreateTable<AccountTableData>(s, "Account"); }
-void BM_CreateTable_Post(benchmark::State& s) { BM_CreateTable<PostTableData>(s, "Post"); }
-void BM_CreateTable_PostContent(benchmark::State& s) { BM_CreateTable<PostContextTableData>(s, "PostContent"); }
-void BM_CreateTable_TodoList(benchmark::State& s) { BM_CreateTable<TodoListTableData>(s, "TodoList"); }
-BENCHMARK(BM_CreateTable_Localization)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateTable_Account)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateTable_Post)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateTable_PostContent)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateTable_TodoList)->Unit(benchmark::kMillisecond);
+// Every table of the list, one benchmark each.
+const bool kCreateTableBenchmarks = [] {
+#define VELMORA_BENCH_TABLE(Name, Row, Member, Columns)                                                       \
+    benchmark::RegisterBenchmark("BM_CreateTable_" #Name, [](benchmark::State& s) { BM_CreateTable<Row>(s, #Name); }) \
+        ->Unit(benchmark::kMillisecond);
+    VELMORA_TABLES(VELMORA_BENCH_TABLE)
+#undef VELMORA_BENCH_TABLE
+    return true;
+}();
 
 // The cell scanner and the grid alone, on the widest table.
 void BM_SplitCsvGrid_PostContent(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // with 300 labels and 100 images (a scrolling list of 100 cards, each with an image, a title, a
 // text and a time), with and without a text change every frame. The counters split the frame
 // into update (components and routines), layout and render, in milliseconds.
+#include "common/SoftwareFrame.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
@@ -23,39 +24,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 using namespace engine::ui;
 
-struct Screen {
-    Screen() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        engine = std::make_unique<engine::Engine>(engine::EngineConfig{
-            .resourceRoot = VELMORA_RESOURCES, .dataDir = std::filesystem::temp_directory_path() / "velmora-ui-bench"});
-        ui = std::make_unique<UiSystem>(engine->resources(), UiConfig{.renderer = renderer});
-        ui->SetScreenSize(540, 960);
+struct Screen : bench::SoftwareFrame {
+    Screen() : SoftwareFrame("velmora-ui-bench", {240, 242, 246, 255}) {
         Canvas& canvas = ui->CreateCanvas(engine->scene(), "Canvas");
         Build(canvas.gameObject());
-        engine->AddInputHook([this] { ui->InputStep(engine->scene()); });
-        engine->AddLayoutHook([this] {
-            const auto t0 = Clock::now();
-            ui->LayoutStep(engine->scene());
-            layout += Clock::now() - t0;
-        });
-        engine->AddRenderHook([this] {
-            const auto t0 = Clock::now();
-            SDL_SetRenderDrawColor(renderer, 240, 242, 246, 255);
-            SDL_RenderClear(renderer);
-            ui->RenderStep(engine->scene());
-            render += Clock::now() - t0;
-        });
-    }
-    ~Screen() {
-        ui.reset();
-        engine.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
     }
 
     void Build(engine::Object& root) {
@@ -100,13 +75,8 @@ struct Screen {
 
     void Frame() { engine->RunFrame(1.0f / 90); }
 
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<UiSystem> ui;
     std::vector<Label*> labels;
     Label* counter = nullptr;
-    Clock::duration layout{}, render{};
 };
 
 enum class Change { None, OneLabel, EveryLabel };

@@ -16,6 +16,8 @@ SECTIONS = [  # (title, folders, cell width, cell height, dark checkerboard behi
     ("Home (UI/Main)", ["UI/Main"], 150, 150, True),
     ("Chat (UI/Message, UI/MessageList)", ["UI/Message", "UI/MessageList"], 150, 150, True),
     ("Common (UI/Common)", ["UI/Common"], 150, 150, True),
+    ("Week change (UI/Week)", ["UI/Week"], 150, 150, True),
+    ("Dating-app photos (DatingAppImage)", ["DatingAppImage"], 120, 120, False),
     ("Avatars (AvatarIcon)", ["AvatarIcon"], 120, 120, False),
     ("Post pictures (Post)", ["Post"], 240, 180, False),
     ("Chat pictures and stickers (MessageImage)", ["MessageImage"], 200, 160, False),

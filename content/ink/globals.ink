@@ -18,6 +18,11 @@ VAR Aff_Zorbo = 0
 VAR Openness = 0
 VAR FamilyBond = 0
 VAR SelfCare = 0
+// The ending's three scenes, rows of the Ending table: set by the last week's rules, read by the
+// ending screen while that week is loaded (never carried from week to week).
+VAR EndingScene_Mirror = 104
+VAR EndingScene_Pack = 203
+VAR EndingScene_Trip = 306
 
 // 0 none, 1 Tavo, 2 Wemble, 3 Rell, 4 Dask, 5 Mib, 6 Zorbo, 7 Mom.
 VAR FirstTold = 0

@@ -1,103 +1,81 @@
 #!/usr/bin/env python3
-"""Writes the stand-in screen templates (resources/UIComponent/<Tag>.json) of the apps still to
-come: each shows its title and a close control, nothing more. Run it after changing the list;
-a template that a finished screen has replaced (its root no longer names PlaceholderScreen) is
-left alone.
+"""Writes every screen template (resources/UIComponent/<Name>.json) from its generator: each module
+of this folder with a TEMPLATES table (template name -> function returning the template's root
+object) makes the templates of one app. Templates are written nowhere else and never by hand.
 
-    content/templates/build.py
+    content/templates/build.py           write them all
+    content/templates/build.py --check   write nothing; exit 1 naming every template that is out
+                                         of date, missing, made twice, or made by no generator
 """
-import json
+import importlib
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 from compact_json import dumps  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "UIComponent"))
-
-# tag, stacking kind, English title, Traditional Chinese title
-STAND_INS = [
-    ("Newsfeed", "StackedNormal", "Newsfeed", "動態"),
-    ("PlayerPost", "StackedNormal", "New post", "發文"),
-    # Stacked, so that the popup the newsfeed button opens first goes under the feed it opens next.
-    ("NextDayPopup", "StackedNormal", "The next day", "下一天"),
-    ("NotificationList", "StackedNormal", "Notifications", "通知"),
-    ("PushNotification", "Standalone", "Notifications", "通知"),
-    ("Setting", "StackedNormal", "Settings", "設定"),
-    ("Profile", "StackedNormal", "Profile", "個人檔案"),
-    ("Profile_Popup", "PopUp", "Profile", "個人檔案"),
-    ("ImagePopup", "PopUp", "Picture", "圖片"),
-]
-
-NOTE = {"10": "This part of the phone is still being built.", "41": "手機的這個部分還在準備中。"}
+OUT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "UIComponent"))
 
 
-def text(en, zh, size, color, bold=False, align="MiddleCenter"):
-    return [{"type": "Label", "fontSize": size, "bold": bold, "color": color, "alignment": align, "text": en},
-            {"type": "LanguageText", "texts": {"10": en, "41": zh}}]
+def generators():
+    """(module name, TEMPLATES) of every generator module, in name order."""
+    for file in sorted(os.listdir(HERE)):
+        if not file.endswith(".py") or file in ("build.py", "compact_json.py"):
+            continue
+        module = importlib.import_module(file[:-3])
+        if hasattr(module, "TEMPLATES"):
+            yield file, module.TEMPLATES
 
 
-def card(tag, kind, en, zh):
-    """A white card in the middle of a dimmed screen: title bar with a close cross, a short note."""
-    return {
-        "name": "Card",
-        "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [880, 520]},
-        "components": [{"type": "Image", "sprite": "UI/Common/Panel", "border": [40, 40, 40, 40], "imageType": "Sliced"}],
-        "children": [
-            {"name": "Title", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -40],
-                                       "sizeDelta": [-240, 96]},
-             "components": text(en, zh, 54, "#2f3441", bold=True)},
-            {"name": "Note", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-120, -260], "anchoredPosition": [0, -20]},
-             "components": text(NOTE["10"], NOTE["41"], 38, "#6b7280")},
-        ],
-    }
-
-
-def stand_in(tag, kind, en, zh):
-    banner = kind == "Standalone"
-    root = {
-        "name": tag,
-        "rect": {"stretch": True},
-        "components": [{"type": "PlaceholderScreen", "uiType": kind, "isCache": False, "close": "Banner/Close" if banner else "Card/Close"},
-                       {"type": "Image", "color": "#00000000" if banner else "#101426b0", "raycastTarget": not banner}],
-        "children": [],
-    }
-    if banner:
-        # The push banner is a strip at the top that never blocks the screen below.
-        root["children"] = [{
-            "name": "Banner", "active": False,
-            "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -100], "sizeDelta": [-80, 160]},
-            "components": [{"type": "Image", "sprite": "UI/Common/Panel", "border": [40, 40, 40, 40], "imageType": "Sliced"}],
-            "children": [
-                {"name": "Title", "rect": {"stretch": True, "sizeDelta": [-200, 0]}, "components": text(en, zh, 40, "#2f3441", bold=True)},
-                {"name": "Close", "rect": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-24, 0],
-                                           "sizeDelta": [96, 96]},
-                 "components": [{"type": "Image", "sprite": "UI/Common/Close"}, {"type": "Button"}]},
-            ],
-        }]
-        return root
-    c = card(tag, kind, en, zh)
-    c["children"].append({
-        "name": "Close", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-28, -40], "sizeDelta": [96, 96]},
-        "components": [{"type": "Image", "sprite": "UI/Common/Close"}, {"type": "Button"}, {"type": "UIButtonSound"}],
-    })
-    root["children"] = [c]
-    return root
-
-
-def main():
-    for tag, kind, en, zh in STAND_INS:
-        path = os.path.join(ROOT, tag + ".json")
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                current = json.load(f)
-            if current.get("components", [{}])[0].get("type") != "PlaceholderScreen":
-                print(f"{tag}: a finished screen, left alone")
+def made():
+    """Template name -> its file text; a name two generators make is an error."""
+    texts, owners, errors = {}, {}, []
+    for file, templates in generators():
+        for name, make in templates.items():
+            if name in owners:
+                errors.append(f"{name}: made by both {owners[name]} and {file}")
                 continue
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(dumps(stand_in(tag, kind, en, zh)) + "\n")
-        print(f"{tag}: stand-in written")
+            owners[name] = file
+            texts[name] = dumps(make()) + "\n"
+    return texts, owners, errors
+
+
+def main(argv):
+    check = argv[1:] == ["--check"]
+    if argv[1:] and not check:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    texts, owners, errors = made()
+    if check:
+        for name, text in texts.items():
+            path = os.path.join(OUT, name + ".json")
+            try:
+                with open(path, encoding="utf-8", newline="") as f:
+                    current = f.read()
+            except FileNotFoundError:
+                errors.append(f"{name}.json: missing; run content/templates/build.py")
+                continue
+            if current != text:
+                errors.append(f"{name}.json: out of date with content/templates/{owners[name]}; run content/templates/build.py")
+        for file in sorted(os.listdir(OUT)):
+            if file.endswith(".json") and file[:-5] not in texts:
+                errors.append(f"{file}: made by no generator under content/templates/")
+        for error in errors:
+            print(error, file=sys.stderr)
+        if not errors:
+            print(f"{len(texts)} templates up to date")
+        return 1 if errors else 0
+    if errors:
+        for error in errors:
+            print(error, file=sys.stderr)
+        return 1
+    for name, text in texts.items():
+        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    print(f"wrote {len(texts)} templates to {os.path.relpath(OUT)}")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv))

@@ -73,6 +73,7 @@ void Story::RemoveFlow(const std::string& name) { rt_->RemoveFlow(name); }
 std::string Story::currentFlowName() const { return rt_->currentFlowName(); }
 bool Story::currentFlowIsDefaultFlow() const { return rt_->currentFlowName() == detail::kDefaultFlowName; }
 std::vector<std::string> Story::aliveFlowNames() const { return rt_->aliveFlowNames(); }
+std::vector<std::string> Story::activeFlowNames() const { return rt_->activeFlowNames(); }
 
 std::vector<std::string> Story::globalTags() { return rt_->TagsAtStartOfFlowContainer(""); }
 std::vector<std::string> Story::TagsForContentAtPath(std::string_view path) { return rt_->TagsAtStartOfFlowContainer(path); }

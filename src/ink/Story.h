@@ -99,7 +99,10 @@ public:
     void RemoveFlow(const std::string& name);
     std::string currentFlowName() const;
     bool currentFlowIsDefaultFlow() const;
+    // The flows other than the default one (as the reference runtime lists them).
     std::vector<std::string> aliveFlowNames() const;
+    // Every flow that exists, the default flow included, in the order they were made.
+    std::vector<std::string> activeFlowNames() const;
 
     std::vector<std::string> globalTags();
     std::vector<std::string> TagsForContentAtPath(std::string_view path);

@@ -1,17 +1,14 @@
 #include "Script.h"
 
+#include "base/Trim.h"
+
 #include <charconv>
 
 namespace inkplay {
 
 namespace {
 
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return std::string();
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
+std::string trim(const std::string& s) { return std::string(base::Trim(s, " \t\r\n")); }
 
 bool allDigits(const std::string& s) {
     if (s.empty()) return false;

@@ -9,6 +9,7 @@
 //
 // DIR defaults to the game's data folder ($XDG_DATA_HOME or ~/.local/share, then Velmora/Velmora).
 // Exit status: 0 done, 1 a usage or store error, 2 input that is not a progress.
+#include "base/Trim.h"
 #include "game/save/SaveJson.h"
 #include "engine/prefs/Prefs.h"
 #include "game/save/SaveFormat.h"
@@ -49,13 +50,6 @@ std::string ReadStdin() {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 }
 
-std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 fs::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "Velmora" / "Velmora";
     const char* home = std::getenv("HOME");
@@ -66,7 +60,7 @@ int Decode(const std::vector<std::string>& args) {
     if (args.size() > 1) return Fail(kUsage, "decode takes at most one text");
     const std::string input = args.empty() ? ReadStdin() : args[0];
     const std::string source = args.empty() ? "standard input" : "the argument";
-    game::SaveFormat::ReadResult result = game::SaveFormat::Decode(Trim(input));
+    game::SaveFormat::ReadResult result = game::SaveFormat::Decode(base::Trim(input, " \t\r\n"));
     if (!result.data) return Fail(kBadInput, fmt::format("{}: {}", source, result.error));
     game::SaveJson::JsonResult json = game::SaveJson::ToJson(*result.data);
     if (!json.ok) return Fail(kBadInput, fmt::format("{}: {}", source, json.error));

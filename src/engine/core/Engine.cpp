@@ -55,6 +55,7 @@ void Engine::RunFrame(float dt) {
     for (auto& hook : renderHooks_) hook();
     scene_->routines().RunEndOfFrame();
     scene_->DestroyPhase();
+    for (auto& hook : frameEndHooks_) hook();
 }
 
 void Engine::RunFrame() {

@@ -8,6 +8,7 @@
 //   5. render                  (render hooks)
 //   6. routines waiting for the end of the frame
 //   7. objects destroyed during the frame are torn down
+//   8. frame-end hooks              (the game's save point: the state after everything above)
 // While an Engine lives, Engine::Current() names it: the game's static helpers (table loading,
 // saving) and the single-instance managers reach the services through it.
 #include "engine/core/Input.h"
@@ -58,6 +59,7 @@ public:
     void AddInputHook(Hook hook) { inputHooks_.push_back(std::move(hook)); }
     void AddLayoutHook(Hook hook) { layoutHooks_.push_back(std::move(hook)); }
     void AddRenderHook(Hook hook) { renderHooks_.push_back(std::move(hook)); }
+    void AddFrameEndHook(Hook hook) { frameEndHooks_.push_back(std::move(hook)); }
 
     // Runs one frame of `dt` seconds (unscaled).
     void RunFrame(float dt);
@@ -76,7 +78,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Scene> scene_;
-    std::vector<Hook> inputHooks_, layoutHooks_, renderHooks_;
+    std::vector<Hook> inputHooks_, layoutHooks_, renderHooks_, frameEndHooks_;
     std::uint64_t lastTicks_ = 0;
 };
 

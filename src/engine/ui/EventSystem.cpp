@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <SDL.h>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -95,7 +97,12 @@ bool EventSystem::HandleSdlEvent(const SDL_Event& e, Vec2 k, Vec2 screen) {
                 BackKey();
                 return true;
             }
+            if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                TypeText("\b");
+                return true;
+            }
             return false;
+        case SDL_TEXTINPUT: TypeText(e.text.text); return true;
         default: return false;
     }
 }
@@ -200,6 +207,8 @@ void EventSystem::Up(PointerState& p, Vec2 pixel) {
 void EventSystem::Process(const std::vector<Canvas*>& canvases) {
     canvases_ = canvases;
     backKeyDown_ = false;
+    typed_ = std::move(typing_);
+    typing_.clear();
     ForgetGone();
     auto queue = std::move(queue_);
     queue_.clear();

@@ -12,9 +12,12 @@
 // system back button) is the back key.
 #include "engine/ui/PointerEvents.h"
 
-#include <SDL.h>
+#include "engine/ui/SdlTypes.h"
 
+#include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -41,6 +44,8 @@ public:
     void PointerUp(int id, Vec2 pixel) { queue_.push_back({Kind::Up, id, pixel, {}}); }
     void Wheel(Vec2 pixel, Vec2 steps) { queue_.push_back({Kind::Wheel, 0, pixel, steps}); }
     void BackKey() { queue_.push_back({Kind::Back, 0, {}, {}}); }
+    // Typed text (UTF-8; '\b' erases one character), seen by the next frame.
+    void TypeText(std::string_view text) { typing_ += text; }
     // Turns an SDL event into queued input. `pixelsPerPoint` maps window points to drawing pixels
     // (2 on a high-DPI screen). True when the event was input for the UI.
     bool HandleSdlEvent(const SDL_Event& event, Vec2 pixelsPerPoint, Vec2 screenPixels);
@@ -50,6 +55,7 @@ public:
 
     // --- what the frame saw
     bool backKeyDown() const { return backKeyDown_; }
+    const std::string& typedText() const { return typed_; }
     std::vector<Touch> touches() const;
     int touchCount() const;
     bool IsPointerOverUI(int pointerId) const;
@@ -82,9 +88,10 @@ private:
     std::map<int, PointerState> pointers_;
     std::vector<Canvas*> canvases_;
     std::unordered_set<const Object*> live_;
-    std::map<SDL_FingerID, int> fingers_;
+    std::map<std::int64_t, int> fingers_;  // SDL finger id -> pointer id
     Vec2 mouse_;
     bool backKeyDown_ = false;
+    std::string typing_, typed_;
 };
 
 }  // namespace engine::ui

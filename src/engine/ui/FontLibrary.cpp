@@ -1,5 +1,7 @@
 #include "engine/ui/FontLibrary.h"
 
+#include <SDL_ttf.h>
+
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 

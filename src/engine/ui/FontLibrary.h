@@ -5,7 +5,7 @@
 // fontconfig, then whatever font fontconfig offers for a code point none of them has. A face is
 // opened once per pixel size and weight. Colour emoji faces have a single bitmap strike whatever
 // size is asked; their glyphs are measured and drawn scaled (bitmapScale).
-#include <SDL_ttf.h>
+#include "engine/ui/SdlTypes.h"
 
 #include <cstdint>
 #include <map>

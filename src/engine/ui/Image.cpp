@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <SDL.h>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawContext.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
-#include <SDL.h>
+#include "engine/ui/SdlTypes.h"
 
 #include <array>
 #include <cstdint>

@@ -77,6 +77,13 @@ float Label::Scale() const {
     return canvas ? canvas->scaleFactor() : 1.0f;
 }
 
+float Label::SizeFactor() const {
+    for (const Object* o = &gameObject(); o; o = o->parent()) {
+        if (const auto* t = o->GetComponent<TextScale>()) return t->factor > 0 ? t->factor : 1.0f;
+    }
+    return 1.0f;
+}
+
 const TextLayoutResult& Label::LayoutFor(const Key& key, std::optional<TextLayoutResult>& slot, Key& slotKey) {
     long* slotVersion = &slot == &main_ ? &mainVersion_ : &slot == &free_ ? &freeVersion_ : &probeVersion_;
     if (slot && slotKey == key && *slotVersion == version_) return *slot;
@@ -105,8 +112,9 @@ bool Label::Fits(float size, float scale, Vec2 rectSize) {
 }
 
 float Label::ChooseSize(float scale, Vec2 rectSize) {
-    int lo = static_cast<int>(std::ceil(fontSizeMin)), hi = static_cast<int>(std::floor(fontSizeMax));
-    if (hi < lo) return fontSizeMin;
+    const float f = SizeFactor();
+    int lo = static_cast<int>(std::ceil(fontSizeMin * f)), hi = static_cast<int>(std::floor(fontSizeMax * f));
+    if (hi < lo) return fontSizeMin * f;
     if (Fits(static_cast<float>(hi), scale, rectSize)) return static_cast<float>(hi);
     // the largest whole size in [min, max] that fits; the minimum when none does
     int best = lo;
@@ -123,7 +131,7 @@ float Label::ChooseSize(float scale, Vec2 rectSize) {
 }
 
 void Label::Update(float scale, Vec2 rectSize) {
-    usedSize_ = enableAutoSizing ? ChooseSize(scale, rectSize) : fontSize;
+    usedSize_ = enableAutoSizing ? ChooseSize(scale, rectSize) : fontSize * SizeFactor();
     rectSizePx_ = rectSize * scale;
     const Key k{std::max(1, static_cast<int>(std::lround(usedSize_ * scale))), enableWordWrapping ? rectSize.x * scale : 0,
                 enableWordWrapping, lineSpacing, bold};
@@ -139,14 +147,14 @@ const TextLayoutResult* Label::layout() {
 
 float Label::preferredWidth() {
     const float scale = Scale();
-    const float size = enableAutoSizing ? fontSizeMax : fontSize;
+    const float size = (enableAutoSizing ? fontSizeMax : fontSize) * SizeFactor();
     const Key k{std::max(1, static_cast<int>(std::lround(size * scale))), 0, false, lineSpacing, bold};
     return LayoutFor(k, free_, freeKey_).width / scale;
 }
 
 float Label::preferredHeight() {
     const float scale = Scale();
-    const float size = enableAutoSizing ? fontSizeMax : fontSize;
+    const float size = (enableAutoSizing ? fontSizeMax : fontSize) * SizeFactor();
     const Vec2 rectSize = RectSize(gameObject());
     const Key k{std::max(1, static_cast<int>(std::lround(size * scale))), enableWordWrapping ? rectSize.x * scale : 0,
                 enableWordWrapping, lineSpacing, bold};

@@ -14,7 +14,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
-#include <SDL.h>
+#include "engine/ui/SdlTypes.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +23,13 @@
 namespace engine::ui {
 
 class FontLibrary;
+
+// A reader's choice of text size for the labels below an object: every label under it lays out
+// at its font sizes (and auto-size range) times `factor`. The nearest one above a label counts.
+class TextScale : public Component {
+public:
+    float factor = 1;
+};
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -56,6 +63,8 @@ public:
     Vec2 GetPreferredValues() { return {preferredWidth(), preferredHeight()}; }
     // The font size used after auto-sizing (fontSize without it).
     float fontSizeUsed();
+    // The factor of the nearest TextScale above (1 without one).
+    float SizeFactor() const;
     int lineCount();
     int characterCount();
     // The index (into the visible characters; a sprite counts as one) of each line's first character.

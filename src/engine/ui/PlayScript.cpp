@@ -9,6 +9,7 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -58,7 +59,105 @@ float ToNumber(const std::string& w, const char* what) {
     return v;
 }
 
+float Seconds(const std::string& w) {
+    const float v = ToNumber(w, "seconds");
+    if (v < 0) throw PlayScriptError("seconds cannot be negative");
+    return v;
+}
+
+using WordList = std::vector<std::string>;
+
+void PathOnly(const WordList& w, const std::string&, PlayStep& s) { s.path = w[1]; }
+void PathAndSeconds(const WordList& w, const std::string&, PlayStep& s) {
+    s.path = w[1];
+    s.numbers = {Seconds(w[2])};
+}
+void NoWords(const WordList&, const std::string&, PlayStep&) {}
+
+void ParseWait(const WordList& w, const std::string&, PlayStep& s) { s.numbers = {Seconds(w[1])}; }
+void ParseFrames(const WordList& w, const std::string&, PlayStep& s) {
+    const float n = ToNumber(w[1], "a number of frames");
+    if (n < 0 || n != std::floor(n)) throw PlayScriptError("frames needs a whole number");
+    s.numbers = {n};
+}
+void ParsePoint(const WordList& w, const std::string&, PlayStep& s) { s.numbers = {ToNumber(w[1], "X"), ToNumber(w[2], "Y")}; }
+void ParseDrag(const WordList& w, const std::string&, PlayStep& s) {
+    for (std::size_t i = 1; i <= 4; ++i) s.numbers.push_back(ToNumber(w[i], "a coordinate"));
+    s.numbers.push_back(Seconds(w[5]));
+}
+void ParseKey(const WordList& w, const std::string&, PlayStep& s) {
+    if (w[1] != "escape" && w[1] != "back") throw PlayScriptError("unknown key \"" + w[1] + "\" (escape)");
+    s.path = "escape";
+}
+void ParseExpectActive(const WordList& w, const std::string&, PlayStep& s) {
+    s.path = w[1];
+    s.text = "active";
+}
+void ParseExpectInactive(const WordList& w, const std::string&, PlayStep& s) {
+    s.path = w[1];
+    s.text = "inactive";
+}
+void ParseExpectState(const WordList& w, const std::string&, PlayStep& s) {
+    if (w[2] != "active" && w[2] != "inactive") throw PlayScriptError("expect PATH active|inactive");
+    s.path = w[1];
+    s.text = w[2];
+}
+void ParseExpectText(const WordList& w, const std::string& rest, PlayStep& s) {
+    s.path = w[1];
+    s.text = rest;
+}
+// The typed text, with \b for a backspace and \n for the return key.
+void ParseType(const WordList&, const std::string& rest, PlayStep& s) {
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == 'b' || rest[i + 1] == 'n')) {
+            s.text += rest[++i] == 'b' ? '\b' : '\n';
+        } else {
+            s.text += rest[i];
+        }
+    }
+}
+
 }  // namespace
+
+const std::vector<PlayCommand>& PlayScriptRunner::Commands() {
+    using R = PlayScriptRunner;
+    constexpr int kRest = PlayCommand::kRestOfLine;
+    static const std::vector<PlayCommand> commands = {
+        {"wait", "wait SECONDS", "runs frames until that much (frame) time has passed", 1, ParseWait, &R::Wait},
+        {"frames", "frames N", "runs N frames", 1, ParseFrames, &R::Frames},
+        {"tap", "tap PATH", "presses the centre of the active object at PATH, releases it in the next frame", 1, PathOnly, &R::TapPath},
+        {"tap", "tap X Y", "the same at a canvas point", 2, ParsePoint, &R::TapPoint},
+        {"press", "press PATH SECONDS", "presses the object's centre, holds, releases", 2, PathAndSeconds, &R::Press},
+        {"drag", "drag X1 Y1 X2 Y2 SECONDS", "presses at the first point, moves straight to the second, releases", 5, ParseDrag, &R::Drag},
+        {"key", "key escape", "the back key, for one frame", 1, ParseKey, &R::Key},
+        {"shot", "shot NAME", "writes this frame as DIR/NAME.png", 1, PathOnly, &R::Shot},
+        {"dump", "dump FILE", "writes the game's data as JSON", 1, PathOnly, &R::Dump},
+        {"open", "open NAME", "opens the game's screen NAME (a screen tag) as its own buttons would", 1, PathOnly, &R::Open},
+        {"expect-active", "expect-active PATH", "fails unless the object is active in the hierarchy", 1, ParseExpectActive, &R::ExpectState},
+        {"expect-inactive", "expect-inactive PATH", "fails unless the object exists and is inactive", 1, ParseExpectInactive, &R::ExpectState},
+        {"expect", "expect PATH active|inactive", "the same", 2, ParseExpectState, &R::ExpectState},
+        {"expect-text", "expect-text PATH TEXT", "fails unless the object's label shows TEXT (the rest of the line)", kRest, ParseExpectText, &R::ExpectText},
+        {"hold", "hold PATH SECONDS", "presses, and goes on after SECONDS with the pointer still down", 2, PathAndSeconds, &R::Hold},
+        {"release", "release", "lifts the pointer of a hold", 0, NoWords, &R::Release},
+        {"type", "type TEXT", "types TEXT into the focused text field (\\b a backspace, \\n the return key)", PlayCommand::kTextOfLine, ParseType, &R::Type},
+        {"quit", "quit", "ends the run", 0, NoWords, &R::Quit},
+    };
+    return commands;
+}
+
+std::string PlayScriptRunner::CommandsHelp() {
+    std::size_t width = 0;
+    for (const PlayCommand& c : Commands()) width = std::max(width, c.usage.size());
+    std::string out;
+    for (const PlayCommand& c : Commands()) {
+        out += "  ";
+        out += c.usage;
+        out.append(width + 2 - c.usage.size(), ' ');
+        out += c.does;
+        out += '\n';
+    }
+    return out;
+}
 
 PlayScript PlayScript::Parse(std::string_view text, std::string name) {
     PlayScript script;
@@ -75,88 +174,33 @@ PlayScript PlayScript::Parse(std::string_view text, std::string name) {
             PlayStep s;
             s.line = number;
             s.source = line.substr(first);
-            std::string rest;
             const auto head = Words(line, 0, nullptr);
             const std::string& cmd = head[0];
-            auto need = [&](std::size_t n, const char* usage) {
-                if (head.size() != n + 1) throw PlayScriptError(std::string("usage: ") + usage);
-            };
-            auto seconds = [&](const std::string& w) {
-                const float v = ToNumber(w, "seconds");
-                if (v < 0) throw PlayScriptError("seconds cannot be negative");
-                return v;
-            };
-            using K = PlayStep::Kind;
-            if (cmd == "wait") {
-                need(1, "wait SECONDS");
-                s.kind = K::Wait;
-                s.numbers = {seconds(head[1])};
-            } else if (cmd == "frames") {
-                need(1, "frames N");
-                s.kind = K::Frames;
-                const float n = ToNumber(head[1], "a number of frames");
-                if (n < 0 || n != std::floor(n)) throw PlayScriptError("frames needs a whole number");
-                s.numbers = {n};
-            } else if (cmd == "tap") {
-                if (head.size() == 3) {
-                    s.kind = K::TapPoint;
-                    s.numbers = {ToNumber(head[1], "X"), ToNumber(head[2], "Y")};
-                } else {
-                    need(1, "tap PATH or tap X Y");
-                    s.kind = K::TapPath;
-                    s.path = head[1];
+            // The form whose number of words fits; a step that fits none gets all its usages.
+            std::string usages;
+            for (const PlayCommand& c : PlayScriptRunner::Commands()) {
+                if (c.name != cmd) continue;
+                std::string rest;
+                WordList words;
+                if (c.words == PlayCommand::kRestOfLine) {
+                    words = Words(line, 2, &rest);
+                    if (words.size() < 2) words.clear();
+                } else if (c.words == PlayCommand::kTextOfLine) {
+                    words = Words(line, 1, &rest);
+                    if (rest.empty()) words.clear();
+                } else if (head.size() == static_cast<std::size_t>(c.words) + 1) {
+                    words = head;
                 }
-            } else if (cmd == "press") {
-                need(2, "press PATH SECONDS");
-                s.kind = K::Press;
-                s.path = head[1];
-                s.numbers = {seconds(head[2])};
-            } else if (cmd == "drag") {
-                need(5, "drag X1 Y1 X2 Y2 SECONDS");
-                s.kind = K::Drag;
-                for (int i = 1; i <= 4; ++i) s.numbers.push_back(ToNumber(head[static_cast<std::size_t>(i)], "a coordinate"));
-                s.numbers.push_back(seconds(head[5]));
-            } else if (cmd == "key") {
-                need(1, "key escape");
-                if (head[1] != "escape" && head[1] != "back") throw PlayScriptError("unknown key \"" + head[1] + "\" (escape)");
-                s.kind = K::Key;
-                s.path = "escape";
-            } else if (cmd == "shot") {
-                need(1, "shot NAME");
-                s.kind = K::Shot;
-                s.path = head[1];
-            } else if (cmd == "dump") {
-                need(1, "dump FILE");
-                s.kind = K::Dump;
-                s.path = head[1];
-            } else if (cmd == "expect-active" || cmd == "expect-inactive") {
-                need(1, "expect-active PATH");
-                s.kind = cmd == "expect-active" ? K::ExpectActive : K::ExpectInactive;
-                s.path = head[1];
-            } else if (cmd == "expect") {
-                need(2, "expect PATH active|inactive");
-                if (head[2] != "active" && head[2] != "inactive") throw PlayScriptError("expect PATH active|inactive");
-                s.kind = head[2] == "active" ? K::ExpectActive : K::ExpectInactive;
-                s.path = head[1];
-            } else if (cmd == "expect-text") {
-                const auto words = Words(line, 2, &rest);
-                if (words.size() < 2) throw PlayScriptError("usage: expect-text PATH TEXT");
-                s.kind = K::ExpectText;
-                s.path = words[1];
-                s.text = rest;
-            } else if (cmd == "hold") {
-                need(2, "hold PATH SECONDS");
-                s.kind = K::Hold;
-                s.path = head[1];
-                s.numbers = {seconds(head[2])};
-            } else if (cmd == "release") {
-                need(0, "release");
-                s.kind = K::Release;
-            } else if (cmd == "quit") {
-                need(0, "quit");
-                s.kind = K::Quit;
-            } else {
-                throw PlayScriptError("unknown step \"" + cmd + "\"");
+                if (!words.empty()) {
+                    s.command = &c;
+                    c.parse(words, rest, s);
+                    break;
+                }
+                usages += (usages.empty() ? "" : " or ") + std::string(c.usage);
+            }
+            if (!s.command) {
+                if (usages.empty()) throw PlayScriptError("unknown step \"" + cmd + "\"");
+                throw PlayScriptError("usage: " + usages);
             }
             script.steps.push_back(std::move(s));
         } catch (const PlayScriptError& e) {
@@ -254,126 +298,145 @@ Vec2 PlayScriptRunner::CenterPixel(const Object& o) const {
     return canvas ? canvas->CanvasToScreen(c) : c;
 }
 
-bool PlayScriptRunner::RunStep(const PlayStep& s) {
-    using K = PlayStep::Kind;
+void PlayScriptRunner::PressAt(Vec2 pixel) {
     EventSystem& ev = ui_.events();
-    switch (s.kind) {
-        case K::Wait:
-            until_ = time_.realtime + s.numbers[0];
-            phase_ = Phase::Waiting;
-            framesLeft_ = -1;
-            return false;
-        case K::Frames:
-            framesLeft_ = static_cast<long>(s.numbers[0]);
-            phase_ = Phase::Waiting;
-            return false;
-        case K::TapPath:
-        case K::TapPoint: {
-            Vec2 px;
-            if (s.kind == K::TapPath) {
-                Object* o = Resolve(s, true);
-                if (!o) return false;
-                px = CenterPixel(*o);
-            } else {
-                px = ToPixel({s.numbers[0], s.numbers[1]});
-            }
-            ev.PointerMove(0, px);
-            ev.PointerDown(0, px);
-            to_ = px;
-            phase_ = Phase::ReleaseNextFrame;
-            return false;
-        }
-        case K::Press: {
-            Object* o = Resolve(s, true);
-            if (!o) return false;
-            to_ = CenterPixel(*o);
-            ev.PointerMove(0, to_);
-            ev.PointerDown(0, to_);
-            until_ = time_.realtime + s.numbers[0];
-            phase_ = Phase::Holding;
-            return false;
-        }
-        case K::Drag:
-            from_ = ToPixel({s.numbers[0], s.numbers[1]});
-            to_ = ToPixel({s.numbers[2], s.numbers[3]});
-            dragStart_ = time_.realtime;
-            dragLength_ = s.numbers[4];
-            ev.PointerMove(0, from_);
-            ev.PointerDown(0, from_);
-            phase_ = Phase::Dragging;
-            return false;
-        case K::Key:
-            ev.BackKey();
-            return true;
-        case K::Shot: {
-            std::filesystem::path name = s.path;
-            if (name.extension() != ".png") name += ".png";
-            pendingShot_ = shotsDir_.empty() ? name : shotsDir_ / name;
-            phase_ = Phase::Shot;
-            return false;
-        }
-        case K::Dump: {
-            std::optional<std::string> err;
-            if (hooks_.dump) {
-                err = hooks_.dump(s.path);
-            } else {
-                std::ofstream out(s.path, std::ios::binary);
-                out << "{}\n";
-                if (!out) err = "cannot write " + s.path;
-            }
-            if (err) Fail(s, *err);
-            return !err;
-        }
-        case K::ExpectActive: {
-            Object* o = Resolve(s, false);
-            if (!o) return false;
-            if (!o->activeInHierarchy()) {
-                Fail(s, o->activeSelf() ? "the object is inactive (a parent is inactive)" : "the object is inactive");
-                return false;
-            }
-            return true;
-        }
-        case K::ExpectInactive: {
-            Object* o = Resolve(s, false);
-            if (!o) return false;
-            if (o->activeInHierarchy()) {
-                Fail(s, "the object is active");
-                return false;
-            }
-            return true;
-        }
-        case K::ExpectText: {
-            Object* o = Resolve(s, false);
-            if (!o) return false;
-            Label* label = o->GetComponent<Label>();
-            if (!label) label = o->GetComponentInChildren<Label>(true);
-            if (!label) {
-                Fail(s, "the object has no label");
-                return false;
-            }
-            if (label->text() != s.text && StripMarkup(label->text()) != s.text) {
-                Fail(s, "the text is \"" + label->text() + "\"");
-                return false;
-            }
-            return true;
-        }
-        case K::Quit: finished_ = true; return false;
-        case K::Hold: {
-            // as a press, but the pointer stays down for the steps that follow (a shot of a hold)
-            Object* o = Resolve(s, true);
-            if (!o) return false;
-            to_ = CenterPixel(*o);
-            ev.PointerMove(0, to_);
-            ev.PointerDown(0, to_);
-            until_ = time_.realtime + s.numbers[0];
-            framesLeft_ = -1;
-            phase_ = Phase::Waiting;
-            return false;
-        }
-        case K::Release:
-            ev.PointerUp(0, to_);
-            return true;
+    ev.PointerMove(0, pixel);
+    ev.PointerDown(0, pixel);
+    to_ = pixel;
+}
+
+bool PlayScriptRunner::Wait(const PlayStep& s) {
+    until_ = time_.realtime + s.numbers[0];
+    phase_ = Phase::Waiting;
+    framesLeft_ = -1;
+    return false;
+}
+
+bool PlayScriptRunner::Frames(const PlayStep& s) {
+    framesLeft_ = static_cast<long>(s.numbers[0]);
+    phase_ = Phase::Waiting;
+    return false;
+}
+
+bool PlayScriptRunner::TapPath(const PlayStep& s) {
+    Object* o = Resolve(s, true);
+    if (!o) return false;
+    PressAt(CenterPixel(*o));
+    phase_ = Phase::ReleaseNextFrame;
+    return false;
+}
+
+bool PlayScriptRunner::TapPoint(const PlayStep& s) {
+    PressAt(ToPixel({s.numbers[0], s.numbers[1]}));
+    phase_ = Phase::ReleaseNextFrame;
+    return false;
+}
+
+bool PlayScriptRunner::Press(const PlayStep& s) {
+    Object* o = Resolve(s, true);
+    if (!o) return false;
+    PressAt(CenterPixel(*o));
+    until_ = time_.realtime + s.numbers[0];
+    phase_ = Phase::Holding;
+    return false;
+}
+
+bool PlayScriptRunner::Drag(const PlayStep& s) {
+    from_ = ToPixel({s.numbers[0], s.numbers[1]});
+    to_ = ToPixel({s.numbers[2], s.numbers[3]});
+    dragStart_ = time_.realtime;
+    dragLength_ = s.numbers[4];
+    ui_.events().PointerMove(0, from_);
+    ui_.events().PointerDown(0, from_);
+    phase_ = Phase::Dragging;
+    return false;
+}
+
+bool PlayScriptRunner::Key(const PlayStep&) {
+    ui_.events().BackKey();
+    return true;
+}
+
+bool PlayScriptRunner::Shot(const PlayStep& s) {
+    std::filesystem::path name = s.path;
+    if (name.extension() != ".png") name += ".png";
+    pendingShot_ = shotsDir_.empty() ? name : shotsDir_ / name;
+    phase_ = Phase::Shot;
+    return false;
+}
+
+bool PlayScriptRunner::Dump(const PlayStep& s) {
+    std::optional<std::string> err;
+    if (hooks_.dump) {
+        err = hooks_.dump(s.path);
+    } else {
+        std::ofstream out(s.path, std::ios::binary);
+        out << "{}\n";
+        if (!out) err = "cannot write " + s.path;
     }
+    if (err) Fail(s, *err);
+    return !err;
+}
+
+bool PlayScriptRunner::ExpectState(const PlayStep& s) {
+    Object* o = Resolve(s, false);
+    if (!o) return false;
+    if (s.text == "active" && !o->activeInHierarchy()) {
+        Fail(s, o->activeSelf() ? "the object is inactive (a parent is inactive)" : "the object is inactive");
+        return false;
+    }
+    if (s.text == "inactive" && o->activeInHierarchy()) {
+        Fail(s, "the object is active");
+        return false;
+    }
+    return true;
+}
+
+bool PlayScriptRunner::ExpectText(const PlayStep& s) {
+    Object* o = Resolve(s, false);
+    if (!o) return false;
+    Label* label = o->GetComponent<Label>();
+    if (!label) label = o->GetComponentInChildren<Label>(true);
+    if (!label) {
+        Fail(s, "the object has no label");
+        return false;
+    }
+    if (label->text() != s.text && StripMarkup(label->text()) != s.text) {
+        Fail(s, "the text is \"" + label->text() + "\"");
+        return false;
+    }
+    return true;
+}
+
+bool PlayScriptRunner::Quit(const PlayStep&) {
+    finished_ = true;
+    return false;
+}
+
+bool PlayScriptRunner::Hold(const PlayStep& s) {
+    // as a press, but the pointer stays down for the steps that follow (a shot of a hold)
+    Object* o = Resolve(s, true);
+    if (!o) return false;
+    PressAt(CenterPixel(*o));
+    until_ = time_.realtime + s.numbers[0];
+    framesLeft_ = -1;
+    phase_ = Phase::Waiting;
+    return false;
+}
+
+bool PlayScriptRunner::Release(const PlayStep&) {
+    ui_.events().PointerUp(0, to_);
+    return true;
+}
+
+bool PlayScriptRunner::Open(const PlayStep& s) {
+    const std::optional<std::string> err = hooks_.open ? hooks_.open(s.path) : std::optional<std::string>("this run opens no screens");
+    if (err) Fail(s, *err);
+    return !err;
+}
+
+bool PlayScriptRunner::Type(const PlayStep& s) {
+    ui_.events().TypeText(s.text);
     return true;
 }
 
@@ -412,7 +475,7 @@ void PlayScriptRunner::BeginFrame() {
             return;
         }
         current_ = &script_.steps[next_++];
-        if (!RunStep(*current_)) break;
+        if (!(this->*current_->command->run)(*current_)) break;
     }
 }
 

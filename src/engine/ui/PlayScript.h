@@ -1,10 +1,7 @@
 #pragma once
-// The play script: steps, one per line, that play a headless run (docs/play-script.md).
-//   wait SECONDS | frames N | tap PATH | tap X Y | press PATH SECONDS | drag X1 Y1 X2 Y2 SECONDS
-//   key escape | shot NAME | dump FILE | expect-active PATH | expect-inactive PATH
-//   expect-text PATH TEXT | expect PATH active|inactive | quit
-//   hold PATH SECONDS (press, then go on after SECONDS with the pointer still down) | release
-// Blank lines and lines starting with '#' are skipped. PATH is a path of object names from the
+// The play script: steps, one per line, that play a headless run (docs/play-script.md). The
+// steps are the rows of one table (PlayScriptRunner::Commands), which the parser, the runner and
+// `velmora --help` read. Blank lines and lines starting with '#' are skipped. PATH is a path of object names from the
 // canvas root separated by "/"; "Name[2]" is the third child called Name; a path with spaces is
 // written in double quotes. X and Y are canvas units from the canvas's top-left corner.
 #include "engine/ui/Geometry.h"
@@ -34,14 +31,30 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct PlayCommand;
+class PlayScriptRunner;
+
 struct PlayStep {
-    enum class Kind { Wait, Frames, TapPath, TapPoint, Press, Drag, Key, Shot, Dump, ExpectActive, ExpectInactive, ExpectText, Quit, Hold, Release };
-    Kind kind = Kind::Wait;
+    const PlayCommand* command = nullptr;  // its row of the command table
     int line = 0;
     std::string source;             // the line as written
     std::string path;               // PATH, NAME, FILE or the key
-    std::string text;               // TEXT of expect-text
+    std::string text;               // TEXT of expect-text; "active" or "inactive" of the expects
     std::vector<float> numbers;     // SECONDS, N, X Y, X1 Y1 X2 Y2 SECONDS
+};
+
+// One form of a step: its name, its usage line and what it does (as `--help` prints them), how
+// many words follow the name (kRestOfLine: some words, then the rest of the line as text), how
+// the words become a step, and what the runner does with it.
+struct PlayCommand {
+    static constexpr int kRestOfLine = -1;
+    static constexpr int kTextOfLine = -2;  // no words: the whole rest of the line is the text
+    std::string_view name;
+    std::string_view usage;
+    std::string_view does;
+    int words = 0;
+    void (*parse)(const std::vector<std::string>& words, const std::string& rest, PlayStep& step) = nullptr;
+    bool (PlayScriptRunner::*run)(const PlayStep& step) = nullptr;  // true: go on in this frame
 };
 
 struct PlayScript {
@@ -60,11 +73,19 @@ Object* FindByScriptPath(Object& root, std::string_view path);
 // AfterRender() takes the frame's shot.
 class PlayScriptRunner {
 public:
+    // The command table: every form of every step, in the order `--help` lists them.
+    static const std::vector<PlayCommand>& Commands();
+    // "  wait SECONDS   runs frames until ..." a line per form.
+    static std::string CommandsHelp();
+
     struct Hooks {
         // Writes the frame as PNG; returns an error text or nothing.
         std::function<std::optional<std::string>(const std::filesystem::path&)> shot;
         // Writes the game's data as JSON; until the game installs one, "{}" is written.
         std::function<std::optional<std::string>(const std::filesystem::path&)> dump;
+        // Opens the game's screen of that name; returns an error text or nothing. Without one, the
+        // step fails.
+        std::function<std::optional<std::string>(const std::string&)> open;
     };
     PlayScriptRunner(PlayScript script, UiSystem& ui, Scene& scene, const Time& time, Hooks hooks, std::filesystem::path shotsDir);
 
@@ -80,7 +101,24 @@ public:
 
 private:
     enum class Phase { Ready, Waiting, Holding, Dragging, ReleaseNextFrame, Shot };
-    bool RunStep(const PlayStep& step);  // true: go on with the next step in this frame
+    // The steps, one function per kind; each returns true to go on with the next step in this frame.
+    bool Wait(const PlayStep& step);
+    bool Frames(const PlayStep& step);
+    bool TapPath(const PlayStep& step);
+    bool TapPoint(const PlayStep& step);
+    bool Press(const PlayStep& step);
+    bool Drag(const PlayStep& step);
+    bool Key(const PlayStep& step);
+    bool Shot(const PlayStep& step);
+    bool Dump(const PlayStep& step);
+    bool ExpectState(const PlayStep& step);
+    bool ExpectText(const PlayStep& step);
+    bool Quit(const PlayStep& step);
+    bool Hold(const PlayStep& step);
+    bool Release(const PlayStep& step);
+    bool Type(const PlayStep& step);
+    bool Open(const PlayStep& step);
+    void PressAt(Vec2 pixel);
     void Fail(const PlayStep& step, const std::string& what);
     Canvas* MainCanvas() const;
     Object* Resolve(const PlayStep& step, bool mustBeActive);

@@ -1,33 +1,11 @@
 #pragma once
-// A typed multicast callback: listeners added in order, called in order. The owner invokes it.
-#include <cstddef>
-#include <functional>
-#include <utility>
-#include <vector>
+// The toolkit's callbacks (a button's onClick, a scroll view's onValueChanged) are the project's
+// one signal type.
+#include "base/Signal.h"
 
 namespace engine::ui {
 
-template <class... Args> class Signal {
-public:
-    using Listener = std::function<void(Args...)>;
-    // Returns an id for RemoveListener.
-    std::size_t AddListener(Listener listener) {
-        listeners_.push_back({++lastId_, std::move(listener)});
-        return lastId_;
-    }
-    void RemoveListener(std::size_t id) {
-        std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-    }
-    void RemoveAllListeners() { listeners_.clear(); }
-    bool empty() const { return listeners_.empty(); }
-    void Invoke(Args... args) const {
-        auto copy = listeners_;  // a listener may add or remove listeners
-        for (auto& [_, l] : copy) l(args...);
-    }
-
-private:
-    std::vector<std::pair<std::size_t, Listener>> listeners_;
-    std::size_t lastId_ = 0;
-};
+template <class... Args> using Signal = base::Signal<Args...>;
+using base::Connection;
 
 }  // namespace engine::ui

@@ -3,7 +3,7 @@
 // size; an SVG is rendered at the size asked for (rounded up to whole pixels), so it stays crisp
 // at any scale. Without a renderer (tests) only the picture sizes are known. A missing or broken
 // picture is reported once, naming the resource path, and draws nothing.
-#include <SDL.h>
+#include "engine/ui/SdlTypes.h"
 
 #include <array>
 #include <map>

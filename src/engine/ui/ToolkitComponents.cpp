@@ -5,11 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
+
+#include <algorithm>
 
 namespace engine::ui {
 
@@ -97,6 +100,18 @@ void MakeButton(Object& o, PropertyReader& p, TemplateBuild& build) {
         build.Reference(o, p, "target", path, [&b, file = build.file(), where = p.MemberPath("target")](Object& t) {
             b.targetGraphic = t.GetComponent<Graphic>();
             if (!b.targetGraphic) PropertyReader::FailAt(file, where, 0, "the object " + t.name() + " has no image or label");
+        });
+    }
+}
+
+void MakeInputField(Object& o, PropertyReader& p, TemplateBuild& build) {
+    auto& f = o.AddComponent<InputField>();
+    f.placeholder = p.String("placeholder", "");
+    f.characterLimit = static_cast<std::size_t>(std::max(1, p.Int("characterLimit", static_cast<int>(f.characterLimit))));
+    if (p.Has("text")) {
+        build.Reference(o, p, "text", p.String("text", ""), [&f, file = build.file(), where = p.MemberPath("text")](Object& t) {
+            f.textLabel = t.GetComponent<Label>();
+            if (!f.textLabel) PropertyReader::FailAt(file, where, 0, "the object " + t.name() + " has no label");
         });
     }
 }
@@ -189,6 +204,8 @@ void RegisterToolkitComponents(TemplateFactory& f) {
     f.Register("Label", MakeLabel);
     f.Register("Button", MakeButton);
     f.Register("ScrollRect", MakeScrollRect);
+    f.Register("InputField", MakeInputField);
+    f.Register("TextScale", [](Object& o, PropertyReader& p, TemplateBuild&) { o.AddComponent<TextScale>().factor = p.Number("factor", 1); });
     f.Register("VerticalLayout", MakeLine<VerticalLayout>);
     f.Register("HorizontalLayout", MakeLine<HorizontalLayout>);
     f.Register("GridLayout", MakeGrid);

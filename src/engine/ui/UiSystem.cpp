@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <SDL.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/TextureCache.h"
 
-#include <SDL.h>
+#include "engine/ui/SdlTypes.h"
 
 #include <cstdint>
 #include <memory>

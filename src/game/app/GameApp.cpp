@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/AudioManager.h"
@@ -43,25 +44,26 @@ std::string Indented(const std::string& json) {
 
 }  // namespace
 
-GameApp::GameApp(engine::Engine& engine, engine::ui::UiSystem& ui, engine::ui::Canvas& canvas)
-    : engine_(engine), ui_(ui), canvas_(canvas) {}
+GameApp::GameApp(GameSession& session, engine::ui::UiSystem& ui, engine::ui::Canvas& canvas)
+    : session_(session), ui_(ui), canvas_(canvas) {}
 
 void GameApp::RegisterTypes(engine::ui::TemplateFactory& factory) { RegisterScreenTypes(factory); }
 
-void GameApp::Start() {
+void GameApp::Start(bool debug) {
     // The screen registry, on the canvas that holds every screen.
     UIController& screens = canvas_.gameObject().AddComponent<UIController>();
     screens.SetScreenLoader(TemplateScreenLoader(ui_.templates()));
     screens.InitScene();
-    if (auto match = UIController::CanvasMatchFor(engine_.platform().DisplayWidth(), engine_.platform().DisplayHeight()))
+    engine::Engine& engine = session_.engine();
+    if (auto match = UIController::CanvasMatchFor(engine.platform().DisplayWidth(), engine.platform().DisplayHeight()))
         canvas_.matchWidthOrHeight = *match;
 
-    engine::Scene& scene = engine_.scene();
+    engine::Scene& scene = engine.scene();
     AudioManager& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>(ui_.audio());
     scene.DontDestroyOnLoad(audio.gameObject());
-    GameController& game = scene.CreateObject("GameController").AddComponent<GameController>();
-    scene.DontDestroyOnLoad(game.gameObject());
+    GameController& game = session_.Start();
     game.SetSoundVolumeTarget(&audio);
+    game.SetDebugConsole(debug);
 }
 
 std::string GameApp::DumpText() {
@@ -101,6 +103,16 @@ std::optional<std::string> GameApp::Dump(const std::filesystem::path& file) {
     out << DumpText();
     if (!out) return "cannot write " + file.string();
     engine::Log::Info("dump " + file.string());
+    return std::nullopt;
+}
+
+std::optional<std::string> GameApp::Open(const std::string& tagName) {
+    const std::optional<UITAG> tag = UITagFromName(tagName);
+    if (!tag || *tag == UITAG::None) return "no screen is called \"" + tagName + "\"";
+    UIController* screens = UIController::Instance();
+    if (!screens) return std::string("the game has no screens yet");
+    if (!screens->GetController(*tag)) return "the screen " + tagName + " cannot be made (see the log)";
+    screens->ShowUI(*tag);
     return std::nullopt;
 }
 

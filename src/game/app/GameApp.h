@@ -9,9 +9,6 @@
 #include <optional>
 #include <string>
 
-namespace engine {
-class Engine;
-}
 namespace engine::ui {
 class Canvas;
 class UiSystem;
@@ -20,25 +17,32 @@ class TemplateFactory;
 
 namespace game {
 
+class GameSession;
+
 class GameApp {
 public:
-    GameApp(engine::Engine& engine, engine::ui::UiSystem& ui, engine::ui::Canvas& canvas);
+    GameApp(GameSession& session, engine::ui::UiSystem& ui, engine::ui::Canvas& canvas);
 
     // The game's component types in the template factory: needed before any template of the game
     // is made, the previews of --show too.
     static void RegisterTypes(engine::ui::TemplateFactory& factory);
 
-    // Puts the managers in the scene; the game starts at the next frame.
-    void Start();
+    // Puts the screen registry and the audio manager in the session's scene and starts the
+    // session's game at the next frame. `debug`: the settings screen offers the debug console
+    // (--debug).
+    void Start(bool debug = false);
 
     // The play script's dump: the game state, the screen stack, the music and the whole GameData
     // (as savetool writes it) as one JSON object. Returns an error text, or nothing.
     static std::optional<std::string> Dump(const std::filesystem::path& file);
     // The same text.
     static std::string DumpText();
+    // The play script's open: shows the screen of a tag name ("Ending") through the screen registry,
+    // as the game's own buttons do. Returns an error text, or nothing.
+    static std::optional<std::string> Open(const std::string& tagName);
 
 private:
-    engine::Engine& engine_;
+    GameSession& session_;
     engine::ui::UiSystem& ui_;
     engine::ui::Canvas& canvas_;
 };

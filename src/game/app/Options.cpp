@@ -24,6 +24,8 @@ std::string OptionsHelp() {
            "  --lang CODE         system language: 10 English, 41 Traditional Chinese, or the platform's number\n"
            "  --seed N            seed of the random numbers\n"
            "  --size WxH          window or frame size in pixels (default 540x960)\n"
+            "  --debug             the settings open the debug console; F5 reloads the tables and\n"
+            "                      the current week's story from disk, keeping the progress\n"
            "  --help              this text\n";
 }
 
@@ -38,6 +40,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--debug") {
+            out.debug = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--frames") {

@@ -21,6 +21,7 @@ struct Options {
     std::optional<std::uint32_t> seed;     // seed of the random numbers (headless default: 1)
     int width = 540;
     int height = 960;
+    bool debug = false;                    // writer's tools: the debug console in the settings, F5 reloads content
     bool help = false;
 };
 

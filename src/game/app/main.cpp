@@ -11,6 +11,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/app/GameApp.h"
 #include "game/app/Options.h"
+#include "game/core/PlayerController.h"
+#include "game/core/GameSession.h"
 
 #include <SDL.h>
 
@@ -52,16 +54,17 @@ int Run(const game::Options& options) {
     const std::uint32_t seed = options.seed.value_or(options.headless ? 1u : static_cast<std::uint32_t>(SDL_GetTicks64() ^ 0x9e3779b9u));
     std::unique_ptr<engine::Platform> platform =
         options.headless ? std::make_unique<engine::Platform>(seed) : std::make_unique<engine::SdlPlatform>(seed, display.window());
-    if (options.language) platform->SetLanguage(*options.language);
     platform->SetDisplaySize(display.pixelWidth(), display.pixelHeight());
 
-    // Declared before the engine, so the sound sources of the scene go before their backend.
+    // Declared before the session, so the sound sources of the scene go before their backend.
     std::unique_ptr<engine::audio::AudioBackend> audio;
-    engine::Engine engine({.resourceRoot = options.resourceRoot.empty() ? VELMORA_DEFAULT_RESOURCES : options.resourceRoot,
-                           .dataDir = dataDir,
-                           .seed = seed,
-                           .headless = options.headless},
-                          std::move(platform));
+    game::GameSession session({.resourceRoot = options.resourceRoot.empty() ? VELMORA_DEFAULT_RESOURCES : options.resourceRoot,
+                               .dataDir = dataDir,
+                               .seed = seed,
+                               .headless = options.headless,
+                               .language = options.language,
+                               .platform = std::move(platform)});
+    engine::Engine& engine = session.engine();
     engine.time().targetFrameRate = 90;
 
     // Sound: the mixer in a window, the null backend (which keeps clip time) headless or without a device.
@@ -90,8 +93,8 @@ int Run(const game::Options& options) {
     canvas.matchWidthOrHeight = engine::ui::Canvas::FittedMatch(float(display.pixelWidth()), float(display.pixelHeight()), 0.0f);
     // The game on the canvas; with --show only the template is shown (a preview).
     game::GameApp::RegisterTypes(ui.templates());
-    game::GameApp app(engine, ui, canvas);
-    if (options.show.empty()) app.Start();
+    game::GameApp app(session, ui, canvas);
+    if (options.show.empty()) app.Start(options.debug);
     if (!options.show.empty() && !ui.templates().Instantiate(options.show, canvas.gameObject())) return 1;
 
     std::unique_ptr<engine::ui::PlayScriptRunner> runner;
@@ -103,6 +106,7 @@ int Run(const game::Options& options) {
             return "cannot write " + file.string() + ": " + error;
         };
         hooks.dump = game::GameApp::Dump;
+        hooks.open = game::GameApp::Open;
         runner = std::make_unique<engine::ui::PlayScriptRunner>(engine::ui::PlayScript::Load(options.script), ui, engine.scene(),
                                                                 engine.time(), std::move(hooks), options.shotsDir);
     }
@@ -110,8 +114,11 @@ int Run(const game::Options& options) {
     bool shotFailed = false;
     engine.AddInputHook([&] {
         SDL_Event event;
+        bool reload = false;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) engine.platform().Quit();
+            if (options.debug && event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F5)
+                reload = true;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitScreen();
             if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) display.Invalidate();
             ui.HandleEvent(event);
@@ -119,6 +126,10 @@ int Run(const game::Options& options) {
         if (runner) runner->BeginFrame();  // queues the script's taps before the UI dispatches input
         ui.InputStep(engine.scene());
         if (ui.events().backKeyDown()) engine.input().PressKey(engine::KeyCode::Escape);
+        if (reload) {
+            if (auto* player = engine.scene().FindObjectOfType<game::PlayerController>()) player->ReloadContent();
+        }
+        engine.input().AddText(ui.events().typedText());
     });
     engine.AddLayoutHook([&] { ui.LayoutStep(engine.scene()); });
     engine.AddRenderHook([&] {
@@ -151,7 +162,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << game::OptionsHelp();
+        std::cout << game::OptionsHelp() << "\nsteps of a play script (--script):\n" << engine::ui::PlayScriptRunner::CommandsHelp();
         return 0;
     }
     try {

@@ -22,6 +22,10 @@ public:
     // The sound sources whose volumes a loaded game's settings set; none until the audio manager
     // registers (the volumes are then not applied).
     void SetSoundVolumeTarget(SoundVolumeTarget* target) { volumes_ = target; }
+    // Whether the game was started for development (--debug): only then do the settings offer the
+    // debug console. Kept across restarts.
+    void SetDebugConsole(bool on) { debugConsole_ = on; }
+    bool DebugConsole() const { return debugConsole_; }
 
     // The state of the scene's game controller without creating one: None when there is none.
     static GameState CurrentGameState();
@@ -36,6 +40,7 @@ private:
 
     GameState _gameState = GameState::None;
     SoundVolumeTarget* volumes_ = nullptr;
+    bool debugConsole_ = false;
 };
 
 }  // namespace game

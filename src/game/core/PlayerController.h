@@ -16,6 +16,7 @@
 #include "game/story/MessageData.h"
 #include "game/story/StoryEvent.h"
 #include "game/story/StoryEventArgs.h"
+#include "game/tables/TableController.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,7 @@ public:
     bool isPostDataDirty = false;     // posts changed; read by the newsfeed
     bool isMessageDataDirty = false;  // chat rooms changed; the story state is stored next frame
     bool isAutoSave = false;          // an autosave is due next frame
+    bool isSaveRequested = false;     // the progress is written under "Save" at the frame's save point
 
     // ---- triggers and the newsfeed
     void InvokeTrigger(TriggerType TriggerType, std::int32_t triggerID);
@@ -56,7 +58,18 @@ public:
     void ResetInkCallback();
     void InitNewMessage();
     void LoadMessage();
+    // Reads the tables and the current week's story from disk again and keeps the progress: the
+    // story's state is stored, the tables reloaded (a table that fails keeps the previous load,
+    // and the error is returned) and the week's story restored from the stored state, with its
+    // interaction triggers. Lines that were waiting no longer wait, as after a load. For writers,
+    // in a --debug run.
+    TableLoadResult ReloadContent();
+    // Files a node that arrives outside its room's own flow. A room that waits on the player's
+    // choice keeps it in its WaitingNodes until the choice is made.
     void HandleNewMessage(const MessageNodePtr& newMessage);
+    // Files the room's waiting lines in order, while the room does not wait on a choice (or
+    // regardless, `evenBehindChoice`, at the end of a week).
+    void FileWaitingNodes(MessageData& room, bool evenBehindChoice = false);
     void MakeNewMessageTop(const std::shared_ptr<MessageData>& target);
     void OnWaitingComplete(InkManager& sender, const WaitingCompleteEventArgs& args);
     void OnGlobalVariableChange(InkManager& sender, const GlobalVarChangedEventArgs& args);
@@ -70,6 +83,13 @@ public:
     void SetAutoSaveFlag() { isAutoSave = true; }
     // Record 0 becomes record 1; the progress as it stands becomes record 0.
     void AutoSave();
+    // Asks for the progress to be written under "Save" at the end of this frame.
+    void RequestSave() { isSaveRequested = true; }
+    // The frame's one save point, run once every update of the frame is done (the session hooks it
+    // to the end of the frame): the story state is stored when a chat room changed, then "Save"
+    // is written when asked for, then a due autosave runs. Rooms, story state, posts and flags are
+    // therefore always saved together.
+    void SavePoint();
 
     // ---- settings and unread questions
     bool GetMusic() const { return gameData->Music; }
@@ -92,7 +112,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update(float dt) override;
     void OnDestroy() override;
 
 private:
@@ -102,10 +121,11 @@ private:
     // Loads the week's story into the story manager; false (logged) when it is missing.
     bool LoadStoryText(const std::string& path, std::string& text) const;
     void FileFirstNode(const MessageNodePtr& node);
+    void FileIntoRoom(const std::shared_ptr<MessageData>& room, const MessageNodePtr& node);
 
     TriggerDispatchGuard dispatching_;
     std::vector<EventConnection> variableHandlers_, waitingHandlers_, achievementHandlers_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    base::Connection languageSource_;  // the tables ask this controller for the player's language
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/PlayerController.h"
 #include "game/save/SaveRecords.h"
+#include "game/save/SaveSystem.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
 
@@ -32,19 +33,20 @@ std::string PlayerController::StoryPath(std::int32_t week) { return fmt::format(
 void PlayerController::Awake() {
     // The tables show texts in the player's language.
     if (auto* tables = TableController::Instance()) {
-        std::weak_ptr<bool> alive = alive_;
-        tables->SetLanguageSource([this, alive] {
-            return (!alive.expired() && gameData) ? gameData->Language : kEnglish;
-        });
+        languageSource_ = tables->SetLanguageSource([this] { return gameData ? gameData->Language : kEnglish; });
     }
 }
 
-void PlayerController::OnDestroy() { alive_.reset(); }
+void PlayerController::OnDestroy() { languageSource_.Disconnect(); }
 
-void PlayerController::Update(float) {
+void PlayerController::SavePoint() {
     if (isMessageDataDirty) {
         isMessageDataDirty = false;
         if (auto* ink = InkManager::Instance(); ink && gameData) gameData->StorySaveData = ink->SaveStory();
+    }
+    if (isSaveRequested) {
+        isSaveRequested = false;
+        if (gameData) SaveSystem::SaveGame(*gameData);
     }
     if (isAutoSave) {
         isAutoSave = false;
@@ -69,25 +71,21 @@ void PlayerController::InitMessageSystem(bool isNew) {
     else LoadMessage();
     InkManager* ink = InkManager::Instance();
     if (!ink) return;
-    variableHandlers_.push_back(ink->GlobalVariableChangedEvent.Add(
+    variableHandlers_.push_back(ink->GlobalVariableChangedEvent.Connect(
         [this](InkManager& sender, const GlobalVarChangedEventArgs& args) { OnGlobalVariableChange(sender, args); }));
-    waitingHandlers_.push_back(ink->WaitingCompleteCallbackEvent.Add(
+    waitingHandlers_.push_back(ink->WaitingCompleteCallbackEvent.Connect(
         [this](InkManager& sender, const WaitingCompleteEventArgs& args) { OnWaitingComplete(sender, args); }));
-    achievementHandlers_.push_back(ink->AchievementChangedCallbackEvent.Add(
+    achievementHandlers_.push_back(ink->AchievementChangedCallbackEvent.Connect(
         [this](InkManager& sender, const AchievementEventArgs& args) { OnAchievementComplete(sender, args); }));
 }
 
 void PlayerController::ResetInkCallback() {
     InkManager* ink = InkManager::Instance();
-    auto detach = [](std::vector<EventConnection>& handlers, auto& event) {
-        if (handlers.empty()) return;
-        event.Remove(handlers.back());
-        handlers.pop_back();
-    };
     if (!ink) return;
-    detach(variableHandlers_, ink->GlobalVariableChangedEvent);
-    detach(waitingHandlers_, ink->WaitingCompleteCallbackEvent);
-    detach(achievementHandlers_, ink->AchievementChangedCallbackEvent);
+    // the last set of handlers goes; its connections disconnect themselves
+    for (auto* handlers : {&variableHandlers_, &waitingHandlers_, &achievementHandlers_}) {
+        if (!handlers->empty()) handlers->pop_back();
+    }
 }
 
 std::size_t PlayerController::AttachedHandlerCount() const {
@@ -164,6 +162,22 @@ void PlayerController::LoadMessage() {
     gameData->StorySaveData = ink->StorySaveData;
 }
 
+TableLoadResult PlayerController::ReloadContent() {
+    InkManager* ink = InkManager::Instance();
+    TableController* tables = TableController::Instance();
+    if (!gameData || !ink || !tables) return {false, "no game to reload"};
+    if (ink->story) gameData->StorySaveData = ink->SaveStory();
+    const auto interactions = gameData->StorySaveData ? gameData->StorySaveData->InteractionTriggerDict : std::nullopt;
+    const TableLoadResult loaded = tables->InitCSV();
+    LoadMessage();
+    if (ink->StorySaveData) ink->StorySaveData->InteractionTriggerDict = interactions;
+    isMessageDataDirty = true;
+    isPostDataDirty = true;
+    engine::Log::Info(fmt::format("Reloaded the tables{} and {}", loaded ? "" : " (failed: " + loaded.error + ")",
+                                  StoryPath(gameData->StroyDay)));
+    return loaded;
+}
+
 void PlayerController::HandleNewMessage(const MessageNodePtr& node) {
     if (!node || node->NodeStatus == NodeStatus::None) return;  // the flow had nothing to give
     auto& rooms = gameData->MessageList;
@@ -171,18 +185,44 @@ void PlayerController::HandleNewMessage(const MessageNodePtr& node) {
                                  [&](const auto& room) { return room->ChatRoomID == node->ChatRoomID; });
     if (it != rooms.end()) {
         const std::shared_ptr<MessageData> room = *it;
-        room->AddPeriod(*node);
-        InvokeTrigger(TriggerType::MESSAGENODE, node->NodeID);
-        room->AddToHistory(node->NodeType, node->UserID, node->TID, node->FileName, node->AtList);
-        room->CurrentNode = node;
-        room->NextMessage();
-        MakeNewMessageTop(room);
+        if (room->WaitsForChoice() || !room->WaitingNodes.empty()) {
+            // Filing it now would take the player's pending choice away: it waits behind the
+            // choice, after any line that waits already.
+            room->WaitingNodes.push_back(node);
+            SetMessageDataDirty();
+            if (!room->WaitsForChoice()) FileWaitingNodes(*room);  // the choice is gone: in order, now
+            return;
+        }
+        FileIntoRoom(room, node);
         return;
     }
     auto room = std::make_shared<MessageData>();
     room->MessageStart(node);
     rooms.push_back(room);
     MakeNewMessageTop(room);
+}
+
+void PlayerController::FileIntoRoom(const std::shared_ptr<MessageData>& room, const MessageNodePtr& node) {
+    room->AddPeriod(*node);
+    InvokeTrigger(TriggerType::MESSAGENODE, node->NodeID);
+    room->AddToHistory(node->NodeType, node->UserID, node->TID, node->FileName, node->AtList);
+    room->CurrentNode = node;
+    room->NextMessage();
+    MakeNewMessageTop(room);
+}
+
+void PlayerController::FileWaitingNodes(MessageData& room, bool evenBehindChoice) {
+    if (!gameData) return;
+    const auto& rooms = gameData->MessageList;
+    const auto it = std::find_if(rooms.begin(), rooms.end(), [&](const auto& r) { return r.get() == &room; });
+    if (it == rooms.end()) return;
+    const std::shared_ptr<MessageData> target = *it;
+    while (!target->WaitingNodes.empty() && (evenBehindChoice || !target->WaitsForChoice())) {
+        const MessageNodePtr node = target->WaitingNodes.front();
+        target->WaitingNodes.erase(target->WaitingNodes.begin());
+        FileIntoRoom(target, node);
+    }
+    SetMessageDataDirty();
 }
 
 void PlayerController::MakeNewMessageTop(const std::shared_ptr<MessageData>& target) {
@@ -224,6 +264,11 @@ bool PlayerController::GetAchievement(std::int32_t id) const {
 }
 
 void PlayerController::NextStoryDay() {
+    // Lines still waiting behind a choice the player left unanswered belong to the ending week:
+    // they are filed now, in the ending week's story (the unanswered choice is dropped below anyway).
+    for (const auto& room : std::vector(gameData->MessageList)) {
+        if (!room->WaitingNodes.empty()) FileWaitingNodes(*room, true);
+    }
     InkManager* ink = InkManager::Instance();
     if (ink) gameData->StorySaveData = ink->SaveStory();
     gameData->NextDay = false;

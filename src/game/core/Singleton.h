@@ -2,11 +2,13 @@
 // The base of the scene-wide managers: a component of which one instance exists, reached from
 // anywhere through Instance(), which finds it among the scene's active objects or creates it.
 // Once an instance of T has been destroyed (the application is quitting or the scene is going),
-// Instance() returns null with a warning until ResetStatus() is called.
+// Instance() returns null with a warning until ResetStatus() is called; a game session that ends
+// calls it for every manager that went with its scene (GameSession.h).
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
+#include "game/core/SessionTeardown.h"
 
 #include <mutex>
 
@@ -16,12 +18,15 @@ template <class T> class Singleton : public engine::Component {
 public:
     static T* Instance();
     static void ResetStatus() { applicationIsQuitting = false; }
+    // The instance Instance() gave, without finding or creating one; null before that or once destroyed.
+    static T* Existing() { return applicationIsQuitting ? nullptr : _instance; }
 
 protected:
     Singleton() = default;
     ~Singleton() override {
         if (_instance == this) _instance = nullptr;
         applicationIsQuitting = true;
+        ResetWhenSessionEnds(&Singleton::ResetStatus);
     }
 
 private:

@@ -271,6 +271,9 @@ void ChatRoom(Wire& w, const MessageData& room) {
     w.Int32IfSet(M::kChatRoomIDFieldNumber, room.ChatRoomID);
     if (room.CurrentNode) w.Message(M::kCurrentNodeFieldNumber, [&] { Node(w, *room.CurrentNode); });
     for (const History& h : room.HistoryMessage) w.HistoryEntry(M::kHistoryMessageFieldNumber, h);
+    for (const auto& node : room.WaitingNodes) {
+        if (node) w.Message(M::kWaitingNodesFieldNumber, [&] { Node(w, *node); });
+    }
 }
 
 // The story state's body without its last field, the runtime's state text.

@@ -1,5 +1,7 @@
 #include "game/save/StoryMapping.h"
 
+#include "game/save/Base64.h"
+
 #include <fmt/format.h>
 
 #include <memory>
@@ -75,6 +77,9 @@ void ToMessage(const MessageData& room, pb::MessageData& out) {
     auto& history = *out.mutable_historymessage();
     history.Reserve(static_cast<int>(room.HistoryMessage.size()));
     for (const auto& h : room.HistoryMessage) ToMessage(h, *history.Add());
+    for (const auto& node : room.WaitingNodes) {
+        if (node) ToMessage(*node, *out.add_waitingnodes());
+    }
 }
 
 void FromMessage(const pb::MessageData& in, MessageData& room) {
@@ -82,6 +87,7 @@ void FromMessage(const pb::MessageData& in, MessageData& room) {
     if (in.has_currentnode()) room.CurrentNode = FromMessage(in.currentnode());
     room.HistoryMessage.reserve(room.HistoryMessage.size() + static_cast<std::size_t>(in.historymessage_size()));
     for (const auto& h : in.historymessage()) FromMessage(h, room.HistoryMessage.emplace_back());
+    for (const auto& node : in.waitingnodes()) room.WaitingNodes.push_back(FromMessage(node));
 }
 
 template <class Entries, class Map>
@@ -147,6 +153,22 @@ bool ReadStory(const pb::GameData& in, GameData& data, std::string& error) {
         data.StorySaveData = std::move(story);
     }
     return true;
+}
+
+std::string EncodeStorySave(const StorySaveData& story) {
+    pb::StorySaveData message;
+    ToMessage(story, message);
+    return Base64::Encode(message.SerializeAsString());
+}
+
+std::shared_ptr<StorySaveData> DecodeStorySave(std::string_view text) {
+    const std::optional<std::string> bytes = Base64::Decode(text);
+    pb::StorySaveData message;
+    if (!bytes || !message.ParseFromString(*bytes)) return nullptr;
+    auto story = std::make_shared<StorySaveData>();
+    std::string error;
+    if (!FromMessage(message, *story, error)) return nullptr;
+    return story;
 }
 
 }  // namespace game::SaveMapping

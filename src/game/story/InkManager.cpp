@@ -1,5 +1,6 @@
 #include "game/story/InkManager.h"
 
+#include "base/Trim.h"
 #include "engine/log/Log.h"
 #include "game/story/StoryTags.h"
 #include "game/story/WatchedVariables.h"
@@ -42,6 +43,7 @@ bool InkManager::InitNewStory(const std::string& assetJson,
     divertTargetList.clear();
     storyName_ = std::move(storyName);
     fileTags_.clear();
+    lastRoomOfFlow_.clear();
     story.reset();
     try {
         story = std::make_unique<ink::Story>(assetJson);
@@ -166,7 +168,7 @@ void InkManager::SelectFlow(const std::string& flowName) {
 }
 
 std::string InkManager::ContinueIn(const std::string& flowName) {
-    std::string text(TrimWhiteSpace(story->Continue()));
+    std::string text(base::Trim(story->Continue()));
     // Observers called inside the continue step may have run other flows (divert flows, a released
     // waiting line filed into its room); the line just continued is read in its own flow.
     SelectFlow(flowName);
@@ -202,13 +204,19 @@ std::vector<MessageNodePtr> InkManager::ContinueFlow(const std::string& flowName
                     text = ContinueIn(flowName);
                     tags = story->currentTags();
                 }
+                const bool broken = !CheckLineTags(tags).empty();
                 node = ParseTags(tags);
-                if (!CheckLineTags(tags).empty()) node->NodeType = NodeType::None;
                 node->NodeStatus = NodeStatus::Normal;
                 node->FlowName = flowName;
                 node->Text = text;
                 node->FollowingChoices = BuildChoices(flowName, false);
                 if (!node->FollowingChoices.empty()) node->NodeStatus = NodeStatus::WatiForChoice;
+                if (broken) {
+                    node->NodeType = NodeType::None;
+                    KeepInRoomOfLineBefore(*node, flowName);
+                } else {
+                    lastRoomOfFlow_[flowName] = node->ChatRoomID;
+                }
                 ApplyWaitCondition(node, tags);
             }
         } catch (const std::exception& e) {
@@ -222,6 +230,26 @@ std::vector<MessageNodePtr> InkManager::ContinueFlow(const std::string& flowName
         for (MessageNodePtr& n : pending) result.push_back(std::move(n));
     }
     return result;
+}
+
+void InkManager::KeepInRoomOfLineBefore(MessageNode& node, const std::string& flowName) {
+    // Its tags name no usable room: the line (and the choices it ends at) stays where the flow
+    // last spoke, never in a room made up from the broken tags.
+    if (const auto before = lastRoomOfFlow_.find(flowName); before != lastRoomOfFlow_.end()) {
+        node.ChatRoomID = before->second;
+        return;
+    }
+    const auto& choices = node.FollowingChoices;
+    engine::Log::Error(fmt::format("InkManager Error: {}: line \"{}\" breaks the tag protocol and no line before it in "
+                                   "its flow gives its room; {}",
+                                   Place(flowName), node.Text.value_or(""),
+                                   !choices.empty() ? "its choices' room is taken" : "nothing is shown"));
+    if (!choices.empty()) {
+        node.ChatRoomID = choices.front()->ChatRoomID;
+    } else {
+        node.ChatRoomID = 0;
+        node.NodeStatus = NodeStatus::None;
+    }
 }
 
 std::vector<MessageNodePtr> InkManager::BuildChoices(const std::string& flowName, bool stopAtUntagged) {
@@ -352,49 +380,65 @@ void InkManager::SetStoryVariable(const std::string& varName, bool varValue) {
     }
 }
 
-void InkManager::RegisterIntGlobalVarObserver(const std::string& name) {
+void InkManager::Observe(const std::string& name, std::function<void(const std::string&, const ink::Value&)> handler) {
     if (!story) return;
-    story->ObserveVariable(name, [this](const std::string& n, const ink::Value& v) { OnIntVariable(n, v.asInt()); });
+    story->ObserveVariable(name, [this, handler = std::move(handler)](const std::string& n, const ink::Value& v) {
+        // Observers run inside the continue step (or the variable write) of some flow, and their
+        // handlers may run other flows: released waiting lines filed into their rooms, divert
+        // flows, interaction flows. The runtime is brought back to the flow it was in, so the line
+        // being continued keeps its own text, tags and choices.
+        ink::Story* const running = story.get();
+        const bool wasDefault = running->currentFlowIsDefaultFlow();
+        const std::string flow = running->currentFlowName();
+        handler(n, v);
+        if (story.get() != running) return;  // a handler started another story
+        try {
+            if (wasDefault) {
+                if (!story->currentFlowIsDefaultFlow()) story->SwitchToDefaultFlow();
+            } else if (story->currentFlowName() != flow) {
+                story->SwitchFlow(flow);
+            }
+        } catch (const std::exception& e) {
+            LogStoryError(Place(flow), e);
+        }
+    });
+}
+
+void InkManager::RegisterIntGlobalVarObserver(const std::string& name) {
+    Observe(name, [this](const std::string& n, const ink::Value& v) { OnIntVariable(n, v.asInt()); });
 }
 
 void InkManager::RegisterBoolGlobalVarObserver(const std::string& name) {
-    if (!story) return;
-    story->ObserveVariable(name, [this](const std::string& n, const ink::Value& v) { OnBoolVariable(n, v.asBool()); });
+    Observe(name, [this](const std::string& n, const ink::Value& v) { OnBoolVariable(n, v.asBool()); });
 }
 
 void InkManager::RegisterInnerGlobalVarObserver(const std::string& name) {
-    if (!story) return;
-    story->ObserveVariable(name, [this](const std::string& n, const ink::Value&) { OnDivertVariable(n); });
+    Observe(name, [this](const std::string& n, const ink::Value&) { OnDivertVariable(n); });
 }
 
 void InkManager::RegisterConditionCompleteObserver(const std::string& name) {
-    if (!story) return;
-    story->ObserveVariable(name,
-                           [this](const std::string& n, const ink::Value& v) { OnConditionVariable(n, v.asBool()); });
+    Observe(name, [this](const std::string& n, const ink::Value& v) { OnConditionVariable(n, v.asBool()); });
 }
 
 void InkManager::OnIntVariable(const std::string& name, std::int32_t value) {
-    GlobalVariableChangedEvent.Raise(
+    GlobalVariableChangedEvent.Invoke(
         *this, GlobalVarChangedEventArgs(TriggerType::INKCALLBACK, IntVariableTriggerID(Tables(), name, value), name,
                                          value, std::nullopt));
 }
 
 void InkManager::OnBoolVariable(const std::string& name, bool value) {
     if (StartsWith(name, "Achievement_") && value) {
-        AchievementChangedCallbackEvent.Raise(*this, AchievementEventArgs(name));
+        AchievementChangedCallbackEvent.Invoke(*this, AchievementEventArgs(name));
         return;
     }
-    GlobalVariableChangedEvent.Raise(*this, GlobalVarChangedEventArgs(TriggerType::INKCALLBACK,
+    GlobalVariableChangedEvent.Invoke(*this, GlobalVarChangedEventArgs(TriggerType::INKCALLBACK,
                                                                       BoolVariableTriggerID(Tables(), name), name,
                                                                       std::nullopt, value));
 }
 
 void InkManager::OnDivertVariable(const std::string& name) {
     // The divert flows run while the flow that changed the variable is still inside its continue
-    // step; afterwards the runtime goes back to that flow, so the line being continued keeps its
-    // own tags and choices.
-    const bool wasDefault = story->currentFlowIsDefaultFlow();
-    const std::string previousFlow = story->currentFlowName();
+    // step; the observer then goes back to that flow (Observe).
     for (const std::string& tag : fileTags_) {
         const std::vector<std::string> words = SplitAt(tag, ' ');
         if (words.empty() || !EqualsIgnoreCase(words[0], name)) continue;
@@ -403,12 +447,6 @@ void InkManager::OnDivertVariable(const std::string& name) {
                 for (MessageNodePtr& n : *nodes) divertTargetList.push_back(std::move(n));
             }
         }
-    }
-    try {
-        if (wasDefault) story->SwitchToDefaultFlow();
-        else story->SwitchFlow(previousFlow);
-    } catch (const std::exception& e) {
-        LogStoryError(Place(previousFlow), e);
     }
 }
 
@@ -432,7 +470,7 @@ void InkManager::OnConditionVariable(const std::string& name, bool value) {
             live->released = true;
             MessageNodePtr node = live->node;
             node->NodeStatus = NodeStatus::Normal;
-            WaitingCompleteCallbackEvent.Raise(*this, WaitingCompleteEventArgs(node));
+            WaitingCompleteCallbackEvent.Invoke(*this, WaitingCompleteEventArgs(node));
         }
     }
     std::erase_if(waitCompleteNodeDict, [](const WaitingLine& w) { return w.released; });

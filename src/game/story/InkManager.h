@@ -18,6 +18,8 @@
 #include "ink/Story.h"
 
 #include <cstdint>
+#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,11 +105,16 @@ private:
     // Continue one line and read its trimmed text, dropping an opening empty or "start" line.
     void ContinueLine(const std::string& flowName, std::string& text, std::vector<std::string>& tags);
     std::vector<MessageNodePtr> BuildChoices(const std::string& flowName, bool stopAtUntagged);
+    // A kept line whose tags break the protocol goes to the room of its flow's line before (or,
+    // with none, of its choices; with neither it becomes an empty result): never a room 0.
+    void KeepInRoomOfLineBefore(MessageNode& node, const std::string& flowName);
     // Applies a line's tag 5 to `node`: observers, a wait list, WaitForFlow.
     void ApplyWaitCondition(const MessageNodePtr& node, const std::vector<std::string>& tags);
     // Switches to flow p at path p and gives ContinueFlow(p); nothing (logged) when p is no path.
     std::optional<std::vector<MessageNodePtr>> RunFlowAtPath(const std::string& path);
 
+    // Registers an observer whose handler leaves the runtime in the flow it found it in.
+    void Observe(const std::string& name, std::function<void(const std::string&, const ink::Value&)> handler);
     void OnIntVariable(const std::string& name, std::int32_t value);
     void OnBoolVariable(const std::string& name, bool value);
     void OnDivertVariable(const std::string& name);
@@ -118,6 +125,7 @@ private:
 
     std::string storyName_ = "story";
     std::vector<std::string> fileTags_;  // the story's file-level tags
+    std::map<std::string, std::int32_t> lastRoomOfFlow_;  // flow -> room of its last well-tagged line
 };
 
 }  // namespace game

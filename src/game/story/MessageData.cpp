@@ -104,6 +104,9 @@ void MessageData::SelectOption(MessageNodePtr data) {
         CurrentNode = data;
     }
     NextMessage();
+    // Lines that waited behind the choice go in now, unless the room's own flow stopped at
+    // another choice.
+    if (auto* player = PlayerController::Instance(); player && !WaitingNodes.empty()) player->FileWaitingNodes(*this);
     engine::Analytics::Log("Message", {{"Select", std::to_string(data->NodeID)}});
 }
 

@@ -20,6 +20,9 @@ public:
     // its FollowingChoices the options offered. Every room gets one in MessageStart.
     MessageNodePtr CurrentNode;
     std::vector<History> HistoryMessage;  // oldest first
+    // Lines of other flows that arrived while the room waited on the player's choice, oldest
+    // first; filed once the choice is made (PlayerController::HandleNewMessage).
+    std::vector<MessageNodePtr> WaitingNodes;
 
     // Opens the room with its first node.
     void MessageStart(const MessageNodePtr& storyNode);
@@ -40,8 +43,7 @@ public:
     bool IsMessageUnread() const;
     void SetRead();
     const History* GetLastHistory() const;
-
-private:
+    // The room's current node waits for a choice and offers at least one.
     bool WaitsForChoice() const;
 };
 

@@ -1,5 +1,7 @@
 #include "game/story/StoryTags.h"
 
+#include "base/Trim.h"
+
 #include <charconv>
 #include <fmt/format.h>
 
@@ -7,7 +9,6 @@ namespace game {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -23,12 +24,6 @@ std::string_view TagAt(const std::vector<std::string>& tags, std::size_t i) {
 
 std::string_view StripHashes(std::string_view text) {
     while (!text.empty() && text.front() == '#') text.remove_prefix(1);
-    return text;
-}
-
-std::string_view TrimWhiteSpace(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -55,7 +50,7 @@ std::vector<std::string> SplitAt(std::string_view text, char separator) {
 }
 
 std::optional<std::int32_t> ReadInt32(std::string_view text) {
-    text = TrimWhiteSpace(text);
+    text = base::Trim(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;

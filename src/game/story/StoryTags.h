@@ -41,7 +41,6 @@ std::optional<std::int32_t> ReadInt32(std::string_view text);
 std::int32_t TagNumber(std::string_view text);
 // Without its leading "#" characters.
 std::string_view StripHashes(std::string_view text);
-std::string_view TrimWhiteSpace(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // Pieces between single separators; empty pieces kept.
 std::vector<std::string> SplitAt(std::string_view text, char separator);

@@ -14,8 +14,7 @@ std::vector<WatchedVariable> WatchedVariables(const TableController* tables) {
         if (!handled.insert(row.VariableName).second) continue;
         WatchedVariable v;
         v.name = row.VariableName;
-        if (row.VariableType == "int") v.kind = WatchedVariable::Kind::Int;
-        else if (row.VariableType == "bool") v.kind = WatchedVariable::Kind::Bool;
+        v.kind = row.VariableType;
         result.push_back(std::move(v));
     }
     return result;
@@ -23,10 +22,9 @@ std::vector<WatchedVariable> WatchedVariables(const TableController* tables) {
 
 std::int32_t IntVariableTriggerID(const TableController* tables, const std::string& name, std::int32_t value) {
     if (!tables) return 0;
-    const std::string text = std::to_string(value);
     std::int32_t found = 0;
     for (const auto& [id, row] : tables->_InkVariableTable) {
-        if (row.VariableName == name && row.VariableValue == text) found = id;
+        if (row.VariableName == name && row.VariableValue == value) found = id;
     }
     return found;
 }

@@ -12,7 +12,7 @@ namespace game {
 class TableController;
 
 struct WatchedVariable {
-    enum class Kind { Int, Bool, Other };
+    using Kind = InkVariableType;
     Kind kind = Kind::Other;
     std::string name;
 };
@@ -20,7 +20,7 @@ struct WatchedVariable {
 // Empty without tables.
 std::vector<WatchedVariable> WatchedVariables(const TableController* tables);
 
-// The row id of the last row named `name` whose value reads `value` in decimal; 0 when none.
+// The row id of the last row named `name` whose value is `value`; 0 when none.
 std::int32_t IntVariableTriggerID(const TableController* tables, const std::string& name, std::int32_t value);
 // The row id of the last row named `name`; 0 when none.
 std::int32_t BoolVariableTriggerID(const TableController* tables, const std::string& name);

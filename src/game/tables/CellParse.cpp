@@ -5,18 +5,11 @@
 
 namespace game {
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-std::string_view TrimCell(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
-    std::string_view t = TrimCell(text);
+    std::string_view t = base::Trim(text, base::kBlanks);
     if (!t.empty() && t.front() == '+') {
         t.remove_prefix(1);
         if (!t.empty() && t.front() == '-') return std::nullopt;
@@ -29,7 +22,7 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
 }
 
 std::optional<float> ParseReal(std::string_view text) {
-    std::string_view t = TrimCell(text);
+    std::string_view t = base::Trim(text, base::kBlanks);
     std::string_view body = t;
     if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
     // Only the decimal forms: digits, at most one point, an optional exponent.
@@ -56,7 +49,7 @@ std::optional<float> ParseReal(std::string_view text) {
 }
 
 std::optional<bool> ParseTruth(std::string_view text) {
-    std::string_view t = TrimCell(text);
+    std::string_view t = base::Trim(text, base::kBlanks);
     auto equalsNoCase = [](std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i) {

@@ -7,6 +7,7 @@
 //   enumeration: a member's name exactly as declared, or the number of a declared member
 //   date-time:   the forms of DateTime::Parse ("2021-08-08 10:30", "2021/8/8 10:30", "2021-08-08")
 // The empty text is none of them.
+#include "base/Trim.h"
 #include "game/core/Enums.h"
 
 #include <cstdint>
@@ -15,14 +16,13 @@
 
 namespace game {
 
-std::string_view TrimCell(std::string_view text);
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 std::optional<float> ParseReal(std::string_view text);
 std::optional<bool> ParseTruth(std::string_view text);
 
 template <class E>
 std::optional<E> ParseEnum(std::string_view text) {
-    std::string_view t = TrimCell(text);
+    std::string_view t = base::Trim(text, base::kBlanks);
     if (auto byName = EnumFromName<E>(t)) return byName;
     if (auto number = ParseInt32(t)) return EnumFromValue<E>(*number);
     return std::nullopt;

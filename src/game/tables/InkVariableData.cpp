@@ -9,8 +9,9 @@ void InkVariableData::LoadTable(const CsvGrid& grid, int row) {
     if (!cells.Has(0)) return;
     Id = cells.Int(0);
     VariableName = cells.Text(1);
-    VariableType = cells.Text(2);
-    VariableValue = cells.Text(3);
+    const std::string type = cells.Text(2);
+    VariableType = type == "int" ? InkVariableType::Int : type == "bool" ? InkVariableType::Bool : InkVariableType::Other;
+    if (VariableType == InkVariableType::Int) VariableValue = cells.Int(3);
 }
 
 }  // namespace game

@@ -20,13 +20,11 @@ Table<T> ReadTable(std::string_view name) {
     return CSVReader<T>::CreateTable(*asset);
 }
 
-// The platform's generator; a fixed one when no engine runs (tools without a scene).
-engine::Random& PlatformRandom() {
-    if (engine::Engine* engine = engine::Engine::Current()) return engine->random();
-    static engine::Random fallback;
-    return fallback;
-}
+#define VELMORA_NAME(Name, Row, Member, Columns) #Name
+constexpr std::string_view kEmojiTable = VELMORA_DICTIONARY_TABLE(VELMORA_NAME);
+#undef VELMORA_NAME
 
+// The platform's generator; a fixed one when no engine runs (tools without a scene).
 // Takes the entry at a uniformly drawn index out of `pool`.
 std::int32_t TakeRandom(std::vector<std::int32_t>& pool, engine::Random& random) {
     const int index = random.Range(0, static_cast<int>(pool.size()));
@@ -40,35 +38,15 @@ std::int32_t TakeRandom(std::vector<std::int32_t>& pool, engine::Random& random)
 TableLoadResult TableController::InitCSV() {
     try {
         // Read into fresh maps first, so a table that fails leaves the previous load whole.
-        auto localization = ReadTable<ContentData>("Localization");
-        auto inkVariable = ReadTable<InkVariableData>("InkVariable");
-        auto account = ReadTable<AccountTableData>("Account");
-        auto post = ReadTable<PostTableData>("Post");
-        auto postContent = ReadTable<PostContextTableData>("PostContent");
-        auto trigger = ReadTable<TriggerTableData>("Trigger");
-        auto todoList = ReadTable<TodoListTableData>("TodoList");
-        auto todoListRef = ReadTable<TodoListRefTableData>("TodoListRef");
-        auto datingApp = ReadTable<DatingAppTableData>("DatingApp");
-        auto datingAppRef = ReadTable<DatingAppRefTableData>("DatingAppRef");
-        auto datingProfileRef = ReadTable<DatingProfileRefTableData>("DatingProfileRef");
-        auto ending = ReadTable<EndingTableData>("Ending");
-        auto achievement = ReadTable<AchievementTableData>("Achievement");
+#define VELMORA_READ(Name, Row, Member, Columns) auto Member##Read = ReadTable<Row>(#Name);
+        VELMORA_ROW_TABLES(VELMORA_READ)
+#undef VELMORA_READ
         engine::Log::Info("End of int bundle csv");
-        auto emoji = ReadEmojiDictionary();
+        auto emoji = ReadEmojiDictionary(kEmojiTable);
 
-        _LocalizationTable = std::move(localization);
-        _InkVariableTable = std::move(inkVariable);
-        _AccountTable = std::move(account);
-        _PostTable = std::move(post);
-        _PostContextTable = std::move(postContent);
-        _TriggerTable = std::move(trigger);
-        _TodoListTable = std::move(todoList);
-        _TodoListRefTable = std::move(todoListRef);
-        _DatingAppTable = std::move(datingApp);
-        _DatingAppInkRefTable = std::move(datingAppRef);
-        _DatingProfileRefTable = std::move(datingProfileRef);
-        _EndingTable = std::move(ending);
-        _AchevementTable = std::move(achievement);
+#define VELMORA_KEEP(Name, Row, Member, Columns) Member = std::move(Member##Read);
+        VELMORA_ROW_TABLES(VELMORA_KEEP)
+#undef VELMORA_KEEP
         EmojiAndUnicodeDictionary = std::move(emoji);
         ++generation_;
     } catch (const TableError& e) {
@@ -80,9 +58,9 @@ TableLoadResult TableController::InitCSV() {
     return {};
 }
 
-std::unordered_map<std::string, std::string> TableController::ReadEmojiDictionary() {
-    std::optional<TextAsset> asset = ResourcesLoader::LoadCSV("Emoji");
-    if (!asset) throw TableError("Emoji", "CSV not found : Emoji");
+std::unordered_map<std::string, std::string> TableController::ReadEmojiDictionary(std::string_view name) {
+    std::optional<TextAsset> asset = ResourcesLoader::LoadCSV(name);
+    if (!asset) throw TableError(std::string(name), "CSV not found : " + std::string(name));
     // The rows as CSVReader maps them, each with the line it came from, for the message.
     const CsvGrid grid = CSVReaderBase::SplitCsvGrid(asset->text, asset->name);
     OrderedMap<std::int32_t, std::pair<EmojiTableData, int>> rows;
@@ -97,7 +75,7 @@ std::unordered_map<std::string, std::string> TableController::ReadEmojiDictionar
     for (const auto& [id, entry] : rows) {
         const auto& [row, line] = entry;
         if (!dictionary.emplace(row.Emoji, row.PrefabName).second) {
-            throw TableError("Emoji", line, 1, row.Emoji, "emoji already in an earlier row");
+            throw TableError(std::string(name), line, 1, row.Emoji, "emoji already in an earlier row");
         }
     }
     return dictionary;
@@ -105,7 +83,7 @@ std::unordered_map<std::string, std::string> TableController::ReadEmojiDictionar
 
 TableLoadResult TableController::SetEmojiUnicodeTable() {
     try {
-        EmojiAndUnicodeDictionary = ReadEmojiDictionary();
+        EmojiAndUnicodeDictionary = ReadEmojiDictionary(kEmojiTable);
     } catch (const TableError& e) {
         engine::Log::Error(e.what());
         return {false, e.what()};
@@ -114,7 +92,14 @@ TableLoadResult TableController::SetEmojiUnicodeTable() {
 }
 
 std::int32_t TableController::PlayerLanguage() const {
-    return languageSource_ ? languageSource_() : LanguageCode::English;
+    std::int32_t language = LanguageCode::English;
+    languageSource_.Invoke(language);
+    return language;
+}
+
+base::Connection TableController::SetLanguageSource(std::function<std::int32_t()> source) {
+    languageSource_.RemoveAllListeners();
+    return languageSource_.Connect([source = std::move(source)](std::int32_t& language) { language = source(); });
 }
 
 std::string TableController::GetLocaliztionText(std::int32_t id) const {
@@ -129,8 +114,14 @@ std::string TableController::GetAccountText(std::int32_t accountid) const {
     return "No such account : " + std::to_string(accountid);
 }
 
+engine::Random& TableController::SceneRandom() const {
+    // The draws of the game's engine; a controller outside any engine keeps numbers of its own.
+    engine::Engine* engine = gameObject().scene().engine();
+    return engine ? engine->random() : fallbackRandom_;
+}
+
 std::vector<std::int32_t> TableController::RandomTodoList(std::int32_t week) const {
-    return RandomTodoList(week, PlatformRandom());
+    return RandomTodoList(week, SceneRandom());
 }
 
 std::vector<std::int32_t> TableController::RandomTodoList(std::int32_t week, engine::Random& random) const {
@@ -163,7 +154,7 @@ std::string TableController::GetTodoOptionContent(std::int32_t week, std::int32_
 }
 
 std::vector<std::int32_t> TableController::GetDatingAppCandidate() const {
-    return GetDatingAppCandidate(PlatformRandom());
+    return GetDatingAppCandidate(SceneRandom());
 }
 
 std::vector<std::int32_t> TableController::GetDatingAppCandidate(engine::Random& random) const {

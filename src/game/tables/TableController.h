@@ -3,22 +3,11 @@
 // start and restart; afterwards they are only read. A missing or malformed table stops the
 // loading: InitCSV reports the error (table, line, column, text) and the game shows it instead
 // of starting.
+#include "base/Signal.h"
+#include "engine/platform/Random.h"
 #include "game/core/Singleton.h"
-#include "game/tables/AccountTableData.h"
-#include "game/tables/AchievementTableData.h"
-#include "game/tables/ContentData.h"
 #include "game/tables/CsvReader.h"
-#include "game/tables/DatingAppRefTableData.h"
-#include "game/tables/DatingAppTableData.h"
-#include "game/tables/DatingProfileRefTableData.h"
-#include "game/tables/EmojiTableData.h"
-#include "game/tables/EndingTableData.h"
-#include "game/tables/InkVariableData.h"
-#include "game/tables/PostContextTableData.h"
-#include "game/tables/PostTableData.h"
-#include "game/tables/TodoListRefTableData.h"
-#include "game/tables/TodoListTableData.h"
-#include "game/tables/TriggerTableData.h"
+#include "game/tables/TableList.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,9 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
-class Random;
-}
 
 namespace game {
 
@@ -41,28 +27,23 @@ struct TableLoadResult {
 
 class TableController : public Singleton<TableController> {
 public:
-    // The tables, each a map from row id to row, in file order. Replaced as a whole by InitCSV.
-    Table<ContentData> _LocalizationTable;
-    Table<InkVariableData> _InkVariableTable;
-    Table<AccountTableData> _AccountTable;
-    Table<PostTableData> _PostTable;
-    Table<PostContextTableData> _PostContextTable;
-    Table<TriggerTableData> _TriggerTable;
-    Table<TodoListTableData> _TodoListTable;
-    Table<TodoListRefTableData> _TodoListRefTable;
-    Table<DatingAppTableData> _DatingAppTable;
-    Table<DatingAppRefTableData> _DatingAppInkRefTable;
-    Table<DatingProfileRefTableData> _DatingProfileRefTable;
-    Table<EndingTableData> _EndingTable;
-    Table<AchievementTableData> _AchevementTable;
+    // The tables (TableList.h), each a map from row id to row, in file order. Replaced as a whole
+    // by InitCSV.
+#define VELMORA_TABLE_MEMBER(Name, Row, Member, Columns) Table<Row> Member;
+    VELMORA_ROW_TABLES(VELMORA_TABLE_MEMBER)
+#undef VELMORA_TABLE_MEMBER
     // The emoji as a story line writes it -> the name of its picture.
     std::unordered_map<std::string, std::string> EmojiAndUnicodeDictionary;
 
-    // The resource names under "CSV/", in loading order.
-    static constexpr const char* TableNames[14] = {
-        "Localization", "InkVariable",  "Account",          "Post",   "PostContent",
-        "Trigger",      "TodoList",     "TodoListRef",      "DatingApp", "DatingAppRef",
-        "DatingProfileRef", "Ending",   "Achievement",      "Emoji"};
+    // A table's resource name under "CSV/" and the columns of the shipped file.
+    struct TableInfo {
+        const char* name;
+        std::size_t columns;
+    };
+    // Every table, in loading order.
+#define VELMORA_TABLE_INFO(Name, Row, Member, Columns) TableInfo{#Name, Columns},
+    static constexpr TableInfo Tables[] = {VELMORA_TABLES(VELMORA_TABLE_INFO)};
+#undef VELMORA_TABLE_INFO
 
     // (Re)loads every table, the Emoji table last. On an error the tables of the previous load
     // stay as they were, all of them; the error is logged and returned.
@@ -94,17 +75,21 @@ public:
     std::vector<std::int32_t> GetDatingAppCandidate(engine::Random& random) const;
 
     // The player's language (GameData.Language), asked of the source the player controller sets.
-    // English until a source is set.
+    // English while no source is connected.
     std::int32_t PlayerLanguage() const;
-    void SetLanguageSource(std::function<std::int32_t()> source) { languageSource_ = std::move(source); }
+    // `source` replaces the one before it and answers for as long as the connection lives.
+    base::Connection SetLanguageSource(std::function<std::int32_t()> source);
 
 private:
-    // The "Emoji" table as the emoji -> picture name map; throws TableError.
-    static std::unordered_map<std::string, std::string> ReadEmojiDictionary();
+    // The emoji table `name` as the emoji -> picture name map; throws TableError.
+    static std::unordered_map<std::string, std::string> ReadEmojiDictionary(std::string_view name);
+    // The random numbers of the engine the controller runs in.
+    engine::Random& SceneRandom() const;
 
     std::string loadError_;
     std::uint64_t generation_ = 0;
-    std::function<std::int32_t()> languageSource_;
+    base::Signal<std::int32_t&> languageSource_;  // sets the language it is given
+    mutable engine::Random fallbackRandom_;
 };
 
 }  // namespace game

@@ -1038,6 +1038,13 @@ std::vector<std::string> Runtime::aliveFlowNames() const {
     return names;
 }
 
+std::vector<std::string> Runtime::activeFlowNames() const {
+    std::vector<std::string> names;
+    for (auto& f : state_->flows) names.push_back(f->name);
+    if (names.empty()) names.push_back(kDefaultFlowName);
+    return names;
+}
+
 std::vector<std::string> Runtime::TagsAtStartOfFlowContainer(std::string_view path) {
     SearchResult found = contentAtPath(content_->root, Path::Parse(path));
     const Container* flow = found.approximate ? nullptr : found.container();

@@ -43,6 +43,7 @@ public:
     void RemoveFlow(const std::string& name);
     const std::string& currentFlowName() const { return state_->current->name; }
     std::vector<std::string> aliveFlowNames() const;
+    std::vector<std::string> activeFlowNames() const;
 
     std::vector<std::string> TagsAtStartOfFlowContainer(std::string_view path);
 

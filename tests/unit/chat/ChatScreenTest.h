@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/screens/ScreenTypes.h"
@@ -23,30 +24,17 @@
 
 namespace game::test {
 
-inline void ResetChatManagers() {
-    TableController::ResetStatus();
-    InkManager::ResetStatus();
-    PlayerController::ResetStatus();
-    GameController::ResetStatus();
-    UIController::ResetStatus();
-}
-
 class ChatScreenTest : public ::testing::Test {
 public:
     ChatScreenTest() {
         engine::Log::SetConsole(false);
-        ResetChatManagers();
-        static int counter = 0;
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("velmora-chat-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dataDir_);
-        engine_ = std::make_unique<engine::Engine>(
-            engine::EngineConfig{.resourceRoot = VELMORA_RESOURCES, .dataDir = dataDir_, .seed = 3, .headless = true});
-        ui_ = std::make_unique<engine::ui::UiSystem>(engine_->resources(), engine::ui::UiConfig{.language = 10});
+        session_ = std::make_unique<GameSession>(GameSessionConfig{.resourceRoot = VELMORA_RESOURCES, .seed = 3});
+        engine::Engine* engine = &session_->engine();
+        ui_ = std::make_unique<engine::ui::UiSystem>(engine->resources(), engine::ui::UiConfig{.language = 10});
         ui_->SetScreenSize(1080, 1920);
         RegisterScreenTypes(ui_->templates());
-        canvas_ = &ui_->CreateCanvas(engine_->scene(), "Canvas");
-        ui_->Attach(*engine_);
+        canvas_ = &ui_->CreateCanvas(engine->scene(), "Canvas");
+        ui_->Attach(*engine);
         EXPECT_TRUE(TableController::Instance()->InitCSV().ok);
         player().gameData = std::make_unique<GameData>();
         player().gameData->Language = 10;
@@ -60,18 +48,15 @@ public:
     }
     ~ChatScreenTest() override {
         canvas_ = nullptr;
-        engine_.reset();
+        session_.reset();
         ui_.reset();
-        ResetChatManagers();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
     }
 
-    engine::Engine& engine() { return *engine_; }
+    engine::Engine& engine() { return session_->engine(); }
     PlayerController& player() { return *PlayerController::Instance(); }
     UIController& registry() { return *registry_; }
     void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) engine_->RunFrame();
+        for (int i = 0; i < n; ++i) session_->RunFrame();
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 90 + 0.5f)); }
 
@@ -91,8 +76,7 @@ public:
     engine::ScopedAnalyticsSink analyticsScope{analytics};
 
 private:
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<GameSession> session_;
     std::unique_ptr<engine::ui::UiSystem> ui_;
     engine::ui::Canvas* canvas_ = nullptr;
     UIController* registry_ = nullptr;

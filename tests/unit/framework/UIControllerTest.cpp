@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "game/core/GameSession.h"
 #include "game/framework/UIController.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,13 @@ public:
 };
 
 struct UIControllerTest : ::testing::Test {
-    engine::Engine engine{{}};
+    GameSession session{{}};
+    engine::Engine& engine = session.engine();
     UIController* ui = nullptr;
     std::map<std::string, UIType> kinds;  // template path -> stacking kind
     int loads = 0;
 
     void SetUp() override {
-        UIController::ResetStatus();
         ui = &engine.scene().CreateObject("Canvas").AddComponent<UIController>();
         ui->SetScreenLoader([this](const std::string& path, engine::Object& parent) -> engine::Object* {
             auto it = kinds.find(path);

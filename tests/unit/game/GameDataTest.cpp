@@ -1,4 +1,4 @@
-#include "TestEngine.h"
+#include "TablesSession.h"
 
 #include "game/core/GameData.h"
 #include "game/core/GlobalDefine.h"
@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace game;
-using game::test::TestEngine;
+using game::GameSession;
+using game::test::TablesSession;
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(GameData, NewGameSettingsAndLanguageFromTheDevice) {
         EXPECT_EQ(game.Language, c.language) << "device " << c.device;
         EXPECT_TRUE(game.Music && game.SoundEffect && game.MessageWaiting);
     }
-    TestEngine run(test::GoodTables());
+    GameSession run{TablesSession(test::GoodTables())};
     run.engine().platform().SetLanguage(40);
     GameData fromDevice;
     fromDevice.Init();
@@ -33,7 +34,7 @@ TEST(GameData, NewGameSettingsAndLanguageFromTheDevice) {
 }
 
 struct PostDataTest : ::testing::Test {
-    TestEngine run{test::GoodTables()};
+    GameSession run{TablesSession(test::GoodTables())};
     TableController& tables = run.tables();
     void SetUp() override { ASSERT_TRUE(tables.InitCSV()) << tables.loadError(); }
     std::shared_ptr<PostData> Post(std::int32_t id, bool read) {

@@ -1,18 +1,19 @@
-#include "TestEngine.h"
+#include "TablesSession.h"
 
 #include "game/core/ImageLoader.h"
 
 #include <gtest/gtest.h>
 
 using namespace game;
-using game::test::TestEngine;
+using game::GameSession;
+using game::test::TablesSession;
 
 namespace {
 
 std::string Path(const std::optional<PictureResource>& picture) { return picture ? picture->path : "none"; }
 
 struct ImageLoaderTest : ::testing::Test {
-    TestEngine run{std::filesystem::path(VELMORA_FIXTURES) / "tables" / "images"};
+    GameSession run{TablesSession(std::filesystem::path(VELMORA_FIXTURES) / "tables" / "images")};
 };
 
 TEST_F(ImageLoaderTest, EnglishVariantThenCommonPictureThenDefault) {
@@ -34,7 +35,7 @@ TEST_F(ImageLoaderTest, EnglishVariantThenCommonPictureThenDefault) {
         EXPECT_EQ(Path(ImageLoader::LoadPostImage(c.name, c.language)), c.post) << c.name << " " << c.language;
         EXPECT_EQ(Path(ImageLoader::LoadMessageImage(c.name, c.language)), c.message) << c.name << " " << c.language;
     }
-    run.tables().SetLanguageSource([] { return 41; });
+    const auto chinese = run.tables().SetLanguageSource([] { return 41; });
     EXPECT_EQ(Path(ImageLoader::LoadPostImage("Both")), "Post/Both") << "the player's language";
 }
 

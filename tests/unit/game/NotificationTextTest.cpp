@@ -1,23 +1,16 @@
-#include "TestEngine.h"
+#include "TablesSession.h"
 
 #include "game/core/GlobalDefine.h"
 
 #include <gtest/gtest.h>
 
 using namespace game;
-using game::test::TestEngine;
+using game::GameSession;
+using game::test::TablesSession;
 
 namespace {
 
-struct NotificationTextTest : ::testing::Test {
-    TestEngine run{test::GoodTables()};
-    TableController& tables = run.tables();
-    std::int32_t language = 10;
-    void SetUp() override {
-        tables.SetLanguageSource([this] { return language; });
-        ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
-    }
-};
+using NotificationTextTest = test::GoodTablesTest;
 
 TEST_F(NotificationTextTest, EachKind) {
     struct Case {

@@ -2,6 +2,7 @@
 #include "game/tables/ContentData.h"
 #include "game/tables/CsvReader.h"
 #include "game/tables/EndingTableData.h"
+#include "game/tables/InkVariableData.h"
 #include "game/tables/PostContextTableData.h"
 #include "game/tables/PostTableData.h"
 #include "game/tables/TableError.h"
@@ -23,6 +24,22 @@ Table<T> Read(const std::string& name, const std::string& body) {
 
 const char* kPostContentRow =
     "7,3010100,1,2003002,83010100,3,31,0.25,0,,,4,41,.75,0,,,2001002,0,2001004,TRUE,42\r\n";
+
+TEST(RowRecords, InkVariablesKeepTheirTypeAndValueParsed) {
+    auto rows = Read<InkVariableData>("InkVariable", "1,Aff,int,+7\r\n2,Met,bool,\r\n3,Name,string,x\r\n");
+    EXPECT_EQ(rows.Find(1)->VariableType, InkVariableType::Int);
+    EXPECT_EQ(rows.Find(1)->VariableValue, 7);
+    EXPECT_EQ(rows.Find(2)->VariableType, InkVariableType::Bool);
+    EXPECT_FALSE(rows.Find(2)->VariableValue);
+    EXPECT_EQ(rows.Find(3)->VariableType, InkVariableType::Other) << "not watched, and not an error";
+    try {
+        Read<InkVariableData>("InkVariable", "1,Aff,int,seven\r\n");
+        ADD_FAILURE() << "an int row needs a whole number";
+    } catch (const TableError& e) {
+        EXPECT_NE(std::string(e.what()).find("InkVariable"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("seven"), std::string::npos) << e.what();
+    }
+}
 
 TEST(RowRecords, ReadTheirColumns) {
     auto accounts = Read<AccountTableData>("Account", "2001001,6,7,Verified,pim,12,7,,9\r\n5,1,2,3,x,0\r\n");

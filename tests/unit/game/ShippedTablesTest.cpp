@@ -1,6 +1,6 @@
 // The tables shipped under resources/CSV: they load, keep their column layouts, and hold what the
 // game needs to start, in both languages.
-#include "TestEngine.h"
+#include "TablesSession.h"
 
 #include "game/core/CompositeFormat.h"
 #include "game/core/GlobalDefine.h"
@@ -13,7 +13,8 @@
 #include <sstream>
 
 using namespace game;
-using game::test::TestEngine;
+using game::GameSession;
+using game::test::TablesSession;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,11 +43,7 @@ bool IsUtf8(const std::string& s) {
 }
 
 TEST(ShippedTables, KeepTheirColumnLayoutsInUtf8WithCrLf) {
-    const std::map<std::string, std::size_t> columns = {
-        {"Localization", 3}, {"InkVariable", 4}, {"Account", 9},   {"Post", 4},          {"PostContent", 22},
-        {"Trigger", 5},      {"TodoList", 26},   {"TodoListRef", 4}, {"DatingApp", 5},   {"DatingAppRef", 3},
-        {"DatingProfileRef", 2}, {"Ending", 4},  {"Achievement", 4}, {"Emoji", 4}};
-    for (const char* name : TableController::TableNames) {
+    for (const auto& [name, columnCount] : TableController::Tables) {
         SCOPED_TRACE(name);
         const std::string text = ReadFile(ShippedCsv() / (std::string(name) + ".csv"));
         ASSERT_FALSE(text.empty());
@@ -58,7 +55,7 @@ TEST(ShippedTables, KeepTheirColumnLayoutsInUtf8WithCrLf) {
             std::size_t end = text.find("\r\n", start);
             std::string row = text.substr(start, end - start);
             EXPECT_EQ(row.find('\n'), std::string::npos) << "a lone LF in line " << line;
-            EXPECT_EQ(CSVReaderBase::SplitCsvLine(row).size(), columns.at(name)) << "line " << line << ": " << row;
+            EXPECT_EQ(CSVReaderBase::SplitCsvLine(row).size(), columnCount) << "line " << line << ": " << row;
             start = end + 2;
             ++line;
         }
@@ -66,16 +63,16 @@ TEST(ShippedTables, KeepTheirColumnLayoutsInUtf8WithCrLf) {
 }
 
 TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
-    TestEngine run(VELMORA_RESOURCES);
+    GameSession run{TablesSession(VELMORA_RESOURCES)};
     TableController& tables = run.tables();
     std::int32_t language = 10;
-    tables.SetLanguageSource([&] { return language; });
+    const auto languageSource = tables.SetLanguageSource([&] { return language; });
     ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
 
     ASSERT_TRUE(tables._AccountTable.Contains(GlobalDefine::PlayerAccountID));
     EXPECT_EQ(tables.GetAccountText(GlobalDefine::PlayerAccountID), "Pim");
     for (std::int32_t id : {10002, 10003, 10004, 10005, 10006, 10007, 10008, 10022, 10035, 10036, 10038, 10039, 10040,
-                            10041, 10042, 10043, 10051, 10052, 10060}) {
+                            10041, 10042, 10043, 10051, 10052, 10060, 10070}) {
         const ContentData* row = tables._LocalizationTable.Find(id);
         ASSERT_NE(row, nullptr) << id;
         EXPECT_FALSE(row->Text(10)->empty()) << id;
@@ -90,6 +87,10 @@ TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
     for (const auto& [id, week] : tables._TodoListTable) {
         for (const auto& [trigger, text] : week.FixOption) needed.push_back(text);
         for (const auto& [trigger, text] : week.RandomOption) needed.push_back(text);
+        // A chosen option reaches the next week's story through its TodoListRef variable.
+        for (const auto* options : {&week.FixOption, &week.RandomOption})
+            for (const auto& [trigger, text] : *options) EXPECT_TRUE(tables._TodoListRefTable.Contains(trigger)) << trigger;
+        EXPECT_GE(week.OptionQuantity, 6) << "row " << id << " must offer enough options for the six slots";
     }
     for (const auto& [id, c] : tables._PostContextTable) needed.push_back(c.PostContentTID);
     for (std::int32_t id : needed) {
@@ -103,7 +104,7 @@ TEST(ShippedTables, LoadWithWhatTheGameNeedsToStart) {
 
 // A translation may move a placeholder but not drop or add one, and every text formats.
 TEST(ShippedTables, BothLanguagesHaveTheSamePlaceholders) {
-    TestEngine run(VELMORA_RESOURCES);
+    GameSession run{TablesSession(VELMORA_RESOURCES)};
     ASSERT_TRUE(run.tables().InitCSV()) << run.tables().loadError();
     const std::vector<std::string> args(10, "x");
     auto placeholders = [](const std::string& s) {

@@ -1,4 +1,4 @@
-#include "TestEngine.h"
+#include "TablesSession.h"
 
 #include "engine/platform/Random.h"
 #include "game/core/GlobalDefine.h"
@@ -10,20 +10,13 @@
 #include <set>
 
 using namespace game;
-using game::test::TestEngine;
+using game::GameSession;
+using game::test::TablesSession;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TableControllerTest : ::testing::Test {
-    TestEngine run{test::GoodTables()};
-    TableController& tables = run.tables();
-    std::int32_t language = 10;
-    void SetUp() override {
-        tables.SetLanguageSource([this] { return language; });
-        ASSERT_TRUE(tables.InitCSV()) << tables.loadError();
-    }
-};
+using TableControllerTest = test::GoodTablesTest;
 
 TEST_F(TableControllerTest, LoadsEveryTable) {
     EXPECT_TRUE(tables.loadError().empty());
@@ -162,7 +155,7 @@ struct BrokenTablesTest : ::testing::Test {
 
 TEST_F(BrokenTablesTest, AMissingTableStopsTheLoading) {
     fs::remove(root / "CSV" / "Trigger.csv");
-    TestEngine run(root);
+    GameSession run{TablesSession(root)};
     engine::LogCapture log;
     TableLoadResult result = run.tables().InitCSV();
     EXPECT_FALSE(result);
@@ -174,7 +167,7 @@ TEST_F(BrokenTablesTest, AMissingTableStopsTheLoading) {
 }
 
 TEST_F(BrokenTablesTest, AMalformedTableKeepsThePreviousLoadWhole) {
-    TestEngine run(root);
+    GameSession run{TablesSession(root)};
     TableController& tables = run.tables();
     ASSERT_TRUE(tables.InitCSV());
     const auto generation = tables.generation();
@@ -191,7 +184,7 @@ TEST_F(BrokenTablesTest, AMalformedTableKeepsThePreviousLoadWhole) {
 }
 
 TEST_F(BrokenTablesTest, TheSameEmojiTwiceIsAnError) {
-    TestEngine run(root);
+    GameSession run{TablesSession(root)};
     TableController& tables = run.tables();
     ASSERT_TRUE(tables.InitCSV());
     const auto generation = tables.generation();
@@ -207,7 +200,7 @@ TEST_F(BrokenTablesTest, TheSameEmojiTwiceIsAnError) {
 }
 
 TEST(ResourcesLoader, MissingClipsAndTablesAreLoggedByName) {
-    TestEngine run(test::GoodTables());
+    GameSession run{TablesSession(test::GoodTables())};
     engine::LogCapture log;
     EXPECT_FALSE(ResourcesLoader::LoadCSV("Nope"));
     EXPECT_TRUE(log.Contains("CSV not found : Nope"));

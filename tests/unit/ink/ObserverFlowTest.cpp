@@ -39,6 +39,7 @@ TEST(InkFlows, EachFlowKeepsItsOwnPlaceOutputAndChoices) {
     EXPECT_TRUE(s.currentFlowIsDefaultFlow());
     EXPECT_EQ(s.currentFlowName(), "DEFAULT_FLOW");
     EXPECT_TRUE(s.aliveFlowNames().empty());
+    EXPECT_EQ(s.activeFlowNames(), std::vector<std::string>{"DEFAULT_FLOW"});
     s.SwitchToDefaultFlow(); // harmless before any other flow exists
     EXPECT_EQ(s.Continue(), "Hello Ada.\n");
 
@@ -56,6 +57,7 @@ TEST(InkFlows, EachFlowKeepsItsOwnPlaceOutputAndChoices) {
     EXPECT_EQ(PlayAll(*p), "L Side line two.\nC 0 Side choice\n");
     s.SwitchFlow("third");
     EXPECT_EQ(s.aliveFlowNames(), (std::vector<std::string>{"side", "third"}));
+    EXPECT_EQ(s.activeFlowNames(), (std::vector<std::string>{"DEFAULT_FLOW", "side", "third"}));
     s.RemoveFlow("third");
     EXPECT_EQ(s.currentFlowName(), "DEFAULT_FLOW");
     EXPECT_EQ(s.aliveFlowNames(), std::vector<std::string>{"side"});

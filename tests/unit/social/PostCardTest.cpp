@@ -7,12 +7,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/UITextPopUp.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/social/NewsfeedPostVoteOption.h"
-#include "game/screens/social/SlidePanel.h"
+#include "game/screens/common/SlidePanel.h"
 #include "game/screens/social/UINewsfeed.h"
 #include "game/screens/social/UINewsfeed_Post.h"
 #include "game/screens/social/UINewsfeed_Post_Comment.h"
@@ -31,17 +32,11 @@ using namespace game;
 
 namespace {
 
-engine::EngineConfig Config() {
-    static int made = 0;
-    engine::EngineConfig c;
-    c.resourceRoot = VELMORA_RESOURCES;
-    c.dataDir = std::filesystem::temp_directory_path() / ("velmora-social-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-    std::filesystem::create_directories(c.dataDir);
-    return c;
-}
+GameSessionConfig Config() { return {.resourceRoot = VELMORA_RESOURCES}; }
 
 struct PostCardTest : ::testing::Test {
-    engine::Engine engine{Config()};
+    GameSession session{Config()};
+    engine::Engine& engine = session.engine();
     engine::ui::UiSystem ui{engine.resources(), {}};
     UIController* screens = nullptr;
     PlayerController* player = nullptr;
@@ -49,15 +44,12 @@ struct PostCardTest : ::testing::Test {
     engine::ScopedAnalyticsSink scoped{events};
 
     void SetUp() override {
-        UIController::ResetStatus();
-        PlayerController::ResetStatus();
-        TableController::ResetStatus();
         RegisterScreenTypes(ui.templates());
         engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
         screens = &canvas.gameObject().AddComponent<UIController>();
         screens->SetScreenLoader(TemplateScreenLoader(ui.templates()));
-        ASSERT_TRUE(TableController::Instance()->InitCSV());
-        player = PlayerController::Instance();
+        ASSERT_TRUE(session.LoadTables());
+        player = &session.player();
         player->gameData = std::make_unique<GameData>();
         player->gameData->Init(10);
     }

@@ -1,8 +1,9 @@
-#include "game/screens/social/SlidePanel.h"
+#include "game/screens/common/SlidePanel.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/ComfortSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,24 @@ TEST_F(SlidePanelTest, AFlickOrTwoFifthsCloseAnythingLessRollsBackAt1000UnitsASe
     slide.PutAtRest();
     EXPECT_TRUE(slide.DragEnd(150)) << "a flick closes from anywhere";
     EXPECT_FALSE(slide.DragEnd(149));
+}
+
+TEST_F(SlidePanelTest, WithReducedMotionTheSlideIsAJump) {
+    struct Owner : engine::Component {};
+    auto& owner = view->AddComponent<Owner>();
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        game::ComfortSettings::SetReducedMotion(reduced);
+        game::SlidePanel slide(*view, 100);
+        int frames = 0;
+        bool done = false;
+        slide.isPlayingAnimation = true;
+        owner.StartRoutine(slide.Slide(true, [&] { done = true; }));
+        while (!done && frames < 100) {
+            engine.RunFrame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, reduced ? 1 : game::SlidePanel::kSlideFrames);
+        EXPECT_FLOAT_EQ(slide.x(), 0);
+    }
 }

@@ -24,12 +24,12 @@ struct GameControllerTest : StoryTest {
     std::vector<UITAG> Shown() { return UIController::Instance()->ShownSinceClear(); }
     // One story event of each kind; returns how many times the player controller's handlers ran.
     void RaiseEachEvent() {
-        ink().GlobalVariableChangedEvent.Raise(
+        ink().GlobalVariableChangedEvent.Invoke(
             ink(), GlobalVarChangedEventArgs(TriggerType::INKCALLBACK, 18000999, "x", 1, std::nullopt));
         auto node = InkManager::ParseTags({"Text", "49999001", "1", "2001001", "None", "None", "None", "777"});
         node->NodeStatus = NodeStatus::WatiForChoice;
-        ink().WaitingCompleteCallbackEvent.Raise(ink(), WaitingCompleteEventArgs(node));
-        ink().AchievementChangedCallbackEvent.Raise(ink(), AchievementEventArgs("Achievement_Units"));
+        ink().WaitingCompleteCallbackEvent.Invoke(ink(), WaitingCompleteEventArgs(node));
+        ink().AchievementChangedCallbackEvent.Invoke(ink(), AchievementEventArgs("Achievement_Units"));
     }
     Volumes volumes;
 };
@@ -72,9 +72,9 @@ TEST_F(GameControllerTest, EitherRestartLeavesEachStoryHandlerAttachedOnce) {
     GameRestart::Load(progress);
     EXPECT_EQ(game.gameState(), GameState::Gameplay);
     EXPECT_TRUE(SaveSystem::IsRecord());
-    for (auto* event : {&ink().GlobalVariableChangedEvent}) EXPECT_EQ(event->HandlerCount(), 1u);
-    EXPECT_EQ(ink().WaitingCompleteCallbackEvent.HandlerCount(), 1u);
-    EXPECT_EQ(ink().AchievementChangedCallbackEvent.HandlerCount(), 1u);
+    for (auto* event : {&ink().GlobalVariableChangedEvent}) EXPECT_EQ(event->size(), 1u);
+    EXPECT_EQ(ink().WaitingCompleteCallbackEvent.size(), 1u);
+    EXPECT_EQ(ink().AchievementChangedCallbackEvent.size(), 1u);
 
     // One event of each kind reaches its handler once.
     const std::size_t rooms = player().gameData->MessageList.size();

@@ -12,10 +12,10 @@ struct InkManagerTest : StoryTest {
     std::vector<std::string> achievements;
     std::vector<MessageNodePtr> released;
     void Listen() {
-        ink().GlobalVariableChangedEvent.Add([this](InkManager&, const auto& a) { variables.push_back(a); });
-        ink().AchievementChangedCallbackEvent.Add(
+        ink().GlobalVariableChangedEvent.AddListener([this](InkManager&, const auto& a) { variables.push_back(a); });
+        ink().AchievementChangedCallbackEvent.AddListener(
             [this](InkManager&, const auto& a) { achievements.push_back(a.AchievementName()); });
-        ink().WaitingCompleteCallbackEvent.Add([this](InkManager&, const auto& a) { released.push_back(a.Message()); });
+        ink().WaitingCompleteCallbackEvent.AddListener([this](InkManager&, const auto& a) { released.push_back(a.Message()); });
     }
 };
 
@@ -50,6 +50,28 @@ TEST_F(InkManagerTest, ALineWithTooFewTagsIsSkippedWithAMessage) {
     const auto nodes = Jump("bad_tags");
     EXPECT_EQ(nodes[0]->Text, "Good after");
     EXPECT_TRUE(log.Contains("InkManager Error: story Units, flow bad_tags: line \"Short\" has 3 tags, needs 8; line skipped"));
+}
+
+TEST_F(InkManagerTest, ABrokenLineAtAChoicePointStaysInTheRoomOfTheLineBefore) {
+    engine::LogCapture log;
+    EXPECT_EQ(Jump("phantom_room")[0]->ChatRoomID, 7);
+    const auto nodes = ink().ContinueFlow("phantom_room");
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(nodes[0]->Text, "Seven tags at a choice");
+    EXPECT_EQ(nodes[0]->NodeType, NodeType::None);
+    EXPECT_EQ(nodes[0]->NodeStatus, NodeStatus::WatiForChoice);
+    EXPECT_EQ(nodes[0]->ChatRoomID, 7) << "never a room 0";
+    ASSERT_EQ(nodes[0]->FollowingChoices.size(), 1u);
+    EXPECT_TRUE(log.Contains("line \"Seven tags at a choice\" has 7 tags, needs 8; shown as nothing"));
+
+    // With no line before it in its flow, the error names story, flow and line, and the choices'
+    // own room is used.
+    const auto first = Jump("phantom_first");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->ChatRoomID, 8);
+    EXPECT_EQ(first[0]->NodeStatus, NodeStatus::WatiForChoice);
+    EXPECT_TRUE(log.Contains("InkManager Error: story Units, flow phantom_first: line \"Seven tags first\" breaks the tag "
+                             "protocol and no line before it in its flow gives its room; its choices' room is taken"));
 }
 
 TEST_F(InkManagerTest, AWaitingLineIsReleasedOnceWhenItsLastVariableTurnsTrue) {

@@ -1,10 +1,11 @@
 #pragma once
 // A headless game core over the story fixtures (tests/fixtures/story: tables and test stories),
-// with fresh single-instance managers for every test.
+// one game session for every test.
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/story/InkManager.h"
@@ -30,39 +31,20 @@ inline std::string ReadStory(const std::string& name) {
     return text.str();
 }
 
-inline void ResetManagers() {
-    TableController::ResetStatus();
-    InkManager::ResetStatus();
-    PlayerController::ResetStatus();
-    GameController::ResetStatus();
-    UIController::ResetStatus();
-}
-
 class StoryTest : public ::testing::Test {
 protected:
-    StoryTest() {
-        engine::Log::SetConsole(false);
-        ResetManagers();
-        static int counter = 0;
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("velmora-story-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dataDir_);
-        engine_ = std::make_unique<engine::Engine>(
-            engine::EngineConfig{.resourceRoot = StoryFixtures(), .dataDir = dataDir_});
-        const auto loaded = tables().InitCSV();
+    StoryTest() : StoryTest(StoryFixtures()) {}
+    // The same on another resource root (a copy of the fixtures that a test may change).
+    explicit StoryTest(const std::filesystem::path& resourceRoot) : session_(QuietSession(resourceRoot)) {
+        const auto loaded = session_.LoadTables();
         EXPECT_TRUE(loaded.ok) << loaded.error;
     }
-    ~StoryTest() override {
-        engine_.reset();
-        ResetManagers();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
 
-    engine::Engine& engine() { return *engine_; }
-    TableController& tables() { return *TableController::Instance(); }
-    InkManager& ink() { return *InkManager::Instance(); }
-    PlayerController& player() { return *PlayerController::Instance(); }
+    GameSession& session() { return session_; }
+    engine::Engine& engine() { return session_.engine(); }
+    TableController& tables() { return session_.tables(); }
+    InkManager& ink() { return session_.ink(); }
+    PlayerController& player() { return session_.player(); }
 
     // A player controller with a new game's progress (no rules fired) and `story` loaded as a new
     // week, without starting it.
@@ -80,7 +62,7 @@ protected:
     }
     // A game controller in the scene that has not started (its Start runs at the next frame).
     GameController& InGameplay() {
-        auto& controller = engine().scene().CreateObject("Game").AddComponent<GameController>();
+        GameController& controller = session_.Start();
         controller.SwitchGameState(GameState::Gameplay);
         return controller;
     }
@@ -89,8 +71,11 @@ protected:
     engine::ScopedAnalyticsSink analyticsScope{analytics};
 
 private:
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Engine> engine_;
+    static GameSessionConfig QuietSession(const std::filesystem::path& resourceRoot) {
+        engine::Log::SetConsole(false);
+        return {.resourceRoot = resourceRoot};
+    }
+    GameSession session_;
 };
 
 }  // namespace game::test

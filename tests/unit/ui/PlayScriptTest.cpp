@@ -32,10 +32,11 @@ TEST(PlayScriptParse, StepsAndTheirErrors) {
     ASSERT_EQ(s.steps.size(), 13u);
     EXPECT_EQ(s.steps[0].line, 3);
     EXPECT_EQ(s.steps[2].path, "Buttons/Message");
-    EXPECT_EQ(s.steps[3].kind, PlayStep::Kind::TapPoint);
+    EXPECT_EQ(s.steps[3].command->usage, "tap X Y");
     EXPECT_EQ(s.steps[4].path, "Post Card/Like");
     EXPECT_EQ(s.steps[5].numbers, (std::vector<float>{1, 2, 3, 4, 0.25f}));
-    EXPECT_EQ(s.steps[10].kind, PlayStep::Kind::ExpectInactive);
+    EXPECT_EQ(s.steps[10].command->name, "expect");
+    EXPECT_EQ(s.steps[10].text, "inactive");
     EXPECT_EQ(s.steps[11].text, "Hello, world");
 
     EXPECT_EQ(ParseError("wait 1\njump 3\n"), "probe.play:2: unknown step \"jump\"");
@@ -44,6 +45,18 @@ TEST(PlayScriptParse, StepsAndTheirErrors) {
     EXPECT_EQ(ParseError("key enter"), "probe.play:1: unknown key \"enter\" (escape)");
     EXPECT_EQ(ParseError("frames 1.5"), "probe.play:1: frames needs a whole number");
     EXPECT_EQ(ParseError("tap \"open"), "probe.play:1: a quote is not closed");
+    EXPECT_EQ(ParseError("tap 1 2 3"), "probe.play:1: usage: tap PATH or tap X Y");
+    EXPECT_EQ(ParseError("expect-text"), "probe.play:1: usage: expect-text PATH TEXT");
+    EXPECT_EQ(ParseError("type"), "probe.play:1: usage: type TEXT");
+}
+
+TEST(PlayScriptParse, TypedTextKeepsItsSpacesAndEscapes) {
+    const auto s = PlayScript::Parse("type  Week 3\\b4\\n\ntype a\\c\n", "probe.play");
+    ASSERT_EQ(s.steps.size(), 2u);
+    ASSERT_NE(s.steps[0].command, nullptr);
+    EXPECT_EQ(s.steps[0].command->name, "type");
+    EXPECT_EQ(s.steps[0].text, "Week 3\b4\n");
+    EXPECT_EQ(s.steps[1].text, "a\\c") << "only \\b and \\n are escapes";
 }
 
 class PlayScriptRun : public ::testing::Test {
@@ -82,6 +95,25 @@ protected:
     std::vector<std::string> shots;
     int frames = 0;
 };
+
+// Every row of the command table parses with its own usage line as the step (its words as
+// placeholders) and is listed by the help.
+TEST(PlayScriptParse, EveryCommandOfTheTableParsesAndIsListed) {
+    const std::string help = PlayScriptRunner::CommandsHelp();
+    for (const PlayCommand& c : PlayScriptRunner::Commands()) {
+        std::string line(c.usage);
+        for (const char* placeholder : {"SECONDS", "X1", "Y1", "X2", "Y2", " X", " Y", " N"}) {
+            for (std::size_t at; (at = line.find(placeholder)) != std::string::npos;) {
+                line.replace(at, std::string_view(placeholder).size(), placeholder[0] == ' ' ? " 1" : "1");
+            }
+        }
+        if (const auto bar = line.find("active|inactive"); bar != std::string::npos) line.replace(bar, 15, "active");
+        const PlayScript s = PlayScript::Parse(line, "table.play");
+        ASSERT_EQ(s.steps.size(), 1u) << line;
+        EXPECT_EQ(s.steps[0].command, &c) << line;
+        EXPECT_NE(help.find(c.usage), std::string::npos) << c.usage;
+    }
+}
 
 TEST_F(PlayScriptRun, TapsByPathAndPointAndChecksState) {
     EXPECT_EQ(Run("tap Buttons/Item[2]\ntap Buttons/Item\ntap 450 1770\nexpect-active Buttons/Item[1]\n"

@@ -6,6 +6,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 namespace {

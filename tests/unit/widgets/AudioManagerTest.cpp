@@ -1,5 +1,5 @@
 #include "engine/audio/AudioBackend.h"
-#include "EngineConfig.h"
+#include "game/core/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -18,11 +18,11 @@ namespace {
 struct AudioManagerTest : ::testing::Test {
     // Declared before the engine, so the scene's sound sources go before their backend.
     std::unique_ptr<engine::audio::NullAudioBackend> backend;
-    engine::Engine engine{widget_test::ShippedResources()};
+    game::GameSession session{{.resourceRoot = VELMORA_RESOURCES}};
+    engine::Engine& engine = session.engine();
     AudioManager* audio = nullptr;
 
     void SetUp() override {
-        AudioManager::ResetStatus();
         backend = std::make_unique<engine::audio::NullAudioBackend>(engine.time());
         audio = &engine.scene().CreateObject("AudioManager").AddComponent<AudioManager>(backend.get());
     }

@@ -1,9 +1,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/framework/widgets/UITextPopUp.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/widgets/AudioManager.h"
 #include "game/save/SaveSystem.h"
 #include "game/screens/home/UIMain.h"
+#include "game/screens/week/UINextDayPopup.h"
 #include "game/tables/TableController.h"
 #include "ScreenFixture.h"
 
@@ -20,9 +23,7 @@ struct HomeScreenTest : widget_test::ScreenFixture {
 
     void SetUp() override {
         ScreenFixture::SetUp();
-        PlayerController::ResetStatus();
-        TableController::ResetStatus();
-        ASSERT_TRUE(TableController::Instance()->InitCSV());
+        ASSERT_TRUE(session.LoadTables());
         player = PlayerController::Instance();
         player->gameData = std::make_unique<GameData>();
         player->gameData->Init(10);
@@ -82,14 +83,17 @@ TEST_F(HomeScreenTest, AnOpenAppsButtonIsNotInteractableUntilItCloses) {
     EXPECT_TRUE(home->NotificationButton->interactable());
 }
 
-// The next-day popup and the newsfeed are both stacked screens: the popup shown first goes under
-// the feed; shown again, it takes the feed's place on top.
-TEST_F(HomeScreenTest, TheNewsfeedButtonShowsTheNextDayPopupLastOnlyWhenNothingIsUnread) {
+// The next-day popup is offered over the open newsfeed once the day is over: the feed stays open
+// beneath it, and the request made before the feed opens never shows it.
+TEST_F(HomeScreenTest, TheNewsfeedButtonShowsTheNextDayPopupOverTheFeedOnlyWhenNothingIsUnread) {
     player->gameData->NextDay = true;
     for (auto& post : player->gameData->PostList) post->IsRead = true;
     home->NewsfeedButton->onClick.Invoke();
-    EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::NextDayPopup}));
+    EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed, UITAG::NextDayPopup}));
     EXPECT_TRUE(screens->GetController(UITAG::NextDayPopup)->IsShow());
+    EXPECT_TRUE(screens->GetController(UITAG::Newsfeed)->IsShow());
+    screens->GetController(UITAG::NextDayPopup)->Close();
+    EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed})) << "later: back to the feed";
 }
 
 TEST_F(HomeScreenTest, WithAnUnreadPostTheFeedOpensWithoutThePopupOnTop) {
@@ -101,6 +105,69 @@ TEST_F(HomeScreenTest, WithAnUnreadPostTheFeedOpensWithoutThePopupOnTop) {
     EXPECT_FALSE(screens->GetController(UITAG::NextDayPopup)->IsShow());
 }
 
+TEST_F(HomeScreenTest, WhileTheDayGoesOnThePopupStaysHidden) {
+    for (auto& post : player->gameData->PostList) post->IsRead = true;
+    for (int round = 0; round < 2; ++round) {
+        home->NewsfeedButton->onClick.Invoke();
+        EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed}));
+        EXPECT_FALSE(screens->GetController(UITAG::NextDayPopup)->IsShow());
+        screens->GetController(UITAG::Newsfeed)->Close();
+    }
+}
+
+TEST_F(HomeScreenTest, TheNextDayButtonOpensTheWeeksScreenByStoryDay) {
+    struct Case {
+        std::int32_t day;
+        bool dating;
+        UITAG opens;
+    };
+    const Case cases[] = {
+        {1, false, UITAG::NextDayTransition}, {3, true, UITAG::MatchTransition},
+        {4, true, UITAG::Transition_VendingAndTesting}, {5, false, UITAG::Transition_hospital},
+        {6, false, UITAG::Transition_Mirrow}, {8, true, UITAG::MatchTransition},
+        {19, true, UITAG::Ending}, {20, false, UITAG::None}, {27, true, UITAG::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UINextDayPopup::NextScreenFor(c.day, c.dating), c.opens) << "day " << c.day;
+
+    // From day 20 on the button only closes the popup.
+    player->gameData->NextDay = true;
+    player->gameData->StroyDay = 20;
+    for (auto& post : player->gameData->PostList) post->IsRead = true;
+    home->NewsfeedButton->onClick.Invoke();
+    auto* popup = screens->GetController<UINextDayPopup>(UITAG::NextDayPopup);
+    const std::size_t shown = screens->Requests().size();
+    popup->OnClickNextDay();
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_EQ(screens->Requests().size(), shown) << "nothing else is opened";
+    EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed}));
+}
+
+// The first story week not shipped yet, or 0 when every week is there.
+std::int32_t FirstMissingWeek(engine::Engine& engine) {
+    for (std::int32_t week = 2; week < UINextDayPopup::kLastDay; ++week)
+        if (!engine.resources().Exists(PlayerController::StoryPath(week), {".json"})) return week;
+    return 0;
+}
+
+TEST_F(HomeScreenTest, AMissingStoryForTheNextWeekIsReportedAndTheDayStaysOpen) {
+    const std::int32_t missing = FirstMissingWeek(engine);
+    if (missing == 0) GTEST_SKIP() << "every story week is shipped";
+    player->gameData->NextDay = true;
+    player->gameData->StroyDay = missing - 1;
+    player->gameData->TodoList = {1};
+    for (auto& post : player->gameData->PostList) post->IsRead = true;
+    home->NewsfeedButton->onClick.Invoke();
+    screens->GetController<UINextDayPopup>(UITAG::NextDayPopup)->OnClickNextDay();
+    EXPECT_FALSE(screens->GetController(UITAG::NextDayTransition)->IsShow()) << "no week screen opens";
+    EXPECT_EQ(screens->CheckCurrentUI()->uiTag, UITAG::TextPopup);
+    const auto* box = screens->GetController<UITextPopUp>(UITAG::TextPopup);
+    EXPECT_NE(box->gameObject().Find("Panel/Text")->GetComponent<engine::ui::Label>()->text().find(PlayerController::StoryPath(missing)),
+              std::string::npos) << "the message names the file";
+    EXPECT_TRUE(player->gameData->NextDay);
+    EXPECT_EQ(player->gameData->StroyDay, missing - 1);
+    EXPECT_EQ(player->gameData->TodoList, std::vector<std::int32_t>{1}) << "nothing is lost";
+}
+
 }  // namespace
 
 namespace {
@@ -108,7 +175,6 @@ namespace {
 struct LoadingScreenTest : widget_test::ScreenFixture {};
 
 TEST_F(LoadingScreenTest, TheThemeStartsOnceWhenTheTitleIsShown) {
-    AudioManager::ResetStatus();
     AudioManager& audio = engine.scene().CreateObject("AudioManager").AddComponent<AudioManager>();
     UIControllerBasic* title = screens->GetController(UITAG::Loading);
     for (int i = 0; i < 40; ++i) engine.RunFrame();

@@ -1,8 +1,9 @@
 #pragma once
-// The game's screens on a headless engine: the shipped resources and templates, a UI system
-// without a renderer, and the screen registry on a canvas loading templates through the toolkit.
-#include "EngineConfig.h"
+// The game's screens on a game session: the shipped resources and templates, a UI system without
+// a renderer, and the screen registry on a canvas loading templates through the toolkit.
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "game/core/GameSession.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/UIController.h"
@@ -13,12 +14,17 @@
 namespace widget_test {
 
 struct ScreenFixture : ::testing::Test {
-    engine::Engine engine{widget_test::ShippedResources()};
+    static game::GameSessionConfig ShippedSession() {
+        engine::Log::SetConsole(false);
+        return {.resourceRoot = VELMORA_RESOURCES};
+    }
+
+    game::GameSession session{ShippedSession()};
+    engine::Engine& engine = session.engine();
     engine::ui::UiSystem ui{engine.resources(), {}};
     game::UIController* screens = nullptr;
 
     void SetUp() override {
-        game::UIController::ResetStatus();
         game::RegisterScreenTypes(ui.templates());
         engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
         screens = &canvas.gameObject().AddComponent<game::UIController>();

@@ -1,4 +1,4 @@
-#include "EngineConfig.h"
+#include "game/core/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
 #include "game/core/PlayerController.h"
@@ -12,7 +12,8 @@ using namespace game;
 namespace {
 
 struct TextAdjustmentTest : ::testing::Test {
-    engine::Engine engine{widget_test::ShippedResources()};
+    game::GameSession session{{.resourceRoot = VELMORA_RESOURCES}};
+    engine::Engine& engine = session.engine();
     engine::Object& object = engine.scene().CreateObject("Text");
     engine::ui::Label& label = object.AddComponent<engine::ui::Label>();
 
@@ -61,7 +62,7 @@ TEST_F(TextAdjustmentTest, ALabelWithoutAutoSizingGetsItsTextInThePlayersLanguag
     PlayerController* player = PlayerController::Instance();
     player->gameData = std::make_unique<GameData>();
     player->gameData->Init(41);
-    TableController::Instance()->SetLanguageSource([player] { return player->gameData->Language; });
+    const auto source = TableController::Instance()->SetLanguageSource([player] { return player->gameData->Language; });
     label.fontSizeMin = 20;
     label.fontSizeMax = 60;
     auto& t = Adjust({Row(TMPLanguageOptionType::Chinese, 30, 40)}, 10007);

@@ -1,7 +1,6 @@
 #include "game/screens/chat/ChatScreens.h"
 
 #include "game/framework/widgets/ScreenMaker.h"
-#include "game/screens/chat/ChatItem.h"
 #include "game/screens/chat/UIMessage.h"
 #include "game/screens/chat/UIMessageComponent.h"
 #include "game/screens/chat/UIMessageList.h"
@@ -13,8 +12,8 @@ namespace game {
 void RegisterChatScreens(engine::ui::TemplateFactory& factory) {
     RegisterScreen<UIMessageList>(factory, "UIMessageList");
     RegisterScreen<UIMessage>(factory, "UIMessage");
-    RegisterChatItem<UIMessageListComponent>(factory, "UIMessageListComponent");
-    RegisterChatItem<UIMessageComponent>(factory, "UIMessageComponent");
+    RegisterPart<UIMessageListComponent>(factory, "UIMessageListComponent");
+    RegisterPart<UIMessageComponent>(factory, "UIMessageComponent");
     factory.Register("TypingDots", [](engine::Object& o, engine::ui::PropertyReader& p, engine::ui::TemplateBuild&) {
         auto& dots = o.AddComponent<TypingDots>();
         dots.period = p.Number("period", dots.period);

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
@@ -19,7 +20,7 @@
 #include "game/framework/widgets/AudioManager.h"
 #include "game/framework/widgets/DragFallbackReciever.h"
 #include "game/framework/widgets/ScreenParts.h"
-#include "game/screens/chat/ChatText.h"
+#include "game/screens/common/MentionText.h"
 #include "game/screens/chat/UIMessageComponent.h"
 #include "game/story/MessageData.h"
 #include "game/tables/TableController.h"
@@ -65,6 +66,7 @@ void UIMessage::Bind(const ScreenParts& parts) {
     if (auto* back = parts.Find<engine::ui::Button>("Header/Back")) back->onClick.AddListener([this] { Close(); });
     parts.Get<engine::ui::Button>("Composer/Like").onClick.AddListener([this] { OnClickLike(); });
     TypingText->SetActive(false);
+    panel_.emplace(gameObject(), kCloseSwipe);
 }
 
 // ---------------------------------------------------------------- opening and closing
@@ -129,7 +131,7 @@ void UIMessage::Close() {
 }
 
 void UIMessage::OnPressBackButton() {
-    if (isRollBack || isPlayingAnimation) return;
+    if (panel_->isRollBack || isPlayingAnimation) return;
     Close();
 }
 
@@ -157,12 +159,14 @@ void UIMessage::FinishSlide() {
 
 engine::Routine UIMessage::PlayUIAnimationProcess(bool isShow) {
     const float width = ScreenWidth();
-    const float step = 2 * width / kSlideFrames;
+    // With reduced motion the screen jumps into place in one frame.
+    const int frames = ComfortSettings::GetReducedMotion() ? 1 : SlidePanel::kSlideFrames;
+    const float step = 2 * width / static_cast<float>(frames);
     if (isShow) SetScreenX(2 * width);
-    for (int i = 1; i <= kSlideFrames; ++i) {
+    for (int i = 1; i <= frames; ++i) {
         co_await engine::NextFrame{};
         const float x = gameObject().rect().anchoredPosition.x + (isShow ? -step : step);
-        SetScreenX(i == kSlideFrames ? (isShow ? 0 : 2 * width) : x);
+        SetScreenX(i == frames ? (isShow ? 0 : 2 * width) : x);
     }
     isPlayingAnimation = false;
     slide_ = {};
@@ -271,7 +275,8 @@ void UIMessage::SetOptions(const std::vector<MessageNodePtr>& datalist) {
             }
         } else if (engine::Object* textObject = option->Find("Text")) {
             if (auto* label = textObject->GetComponent<engine::ui::Label>()) {
-                label->SetText(MentionText(choice->TID, choice->AtList));
+                const TableController* tables = TableController::Instance();
+                label->SetText(tables ? MentionText(*tables, choice->TID, choice->AtList) : std::string());
                 const float width = std::min(label->preferredWidth(), kOptionTextMaxWidth);
                 engine::ui::SetSizeWithCurrentAnchors(*textObject, 0, width);
                 engine::ui::SetSizeWithCurrentAnchors(*textObject, 1, label->preferredHeight());
@@ -414,18 +419,11 @@ engine::Routine UIMessage::ScrollToBottom() {
 void UIMessage::OnDragMove(engine::Vec2 delta, bool isHorizontal) {
     if (!isHorizontal) return;
     MessageScrollview->SetEnabled(false);
-    const float x = gameObject().rect().anchoredPosition.x + delta.x;
-    SetScreenX(x <= 0 ? 0 : x);
+    panel_->DragMove(delta, isHorizontal);
 }
 
 void UIMessage::OnDragEnd(float length) {
-    const float x = gameObject().rect().anchoredPosition.x;
-    const int width = static_cast<int>(ScreenWidth());
-    if (length >= kCloseSwipe || x >= static_cast<float>((2 * width) / 5)) {
-        Close();
-    } else {
-        isRollBack = true;
-    }
+    if (panel_->DragEnd(length)) Close();
     if (lastMessageIndex > 0 && ScrollPosition() >= 1) {
         beforeExpand = engine::ui::RectSize(*MessageContent).y;
         isAdjustAfterExpand = true;
@@ -433,13 +431,7 @@ void UIMessage::OnDragEnd(float length) {
 }
 
 void UIMessage::OnUpdate(float dt) {
-    if (isRollBack) {
-        float x = gameObject().rect().anchoredPosition.x;
-        const float move = kRollBackSpeed * dt;
-        x = x > 0 ? std::max(0.0f, x - move) : std::min(0.0f, x + move);
-        SetScreenX(x);
-        if (std::fabs(x) < 0.001f) isRollBack = false;
-    }
+    panel_->Step(dt);
     if (isAdjustAfterExpand && ScrollPosition() <= kExpandPull) {
         SetBeforeMessage();
         MessageContent->rect().anchoredPosition.y = engine::ui::RectSize(*MessageContent).y - beforeExpand;

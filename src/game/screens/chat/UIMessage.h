@@ -6,9 +6,11 @@
 // messages thirty at a time; the screen slides in from the right and closes when swiped right.
 #include "engine/core/Routine.h"
 #include "game/framework/UIControllerBasic.h"
+#include "game/screens/common/SlidePanel.h"
 #include "game/story/MessageNode.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +44,7 @@ public:
     static constexpr float kOptionPadHeight = 48;
     static constexpr float kOptionTextMaxWidth = 860;  // a longer answer wraps
     static constexpr float kScrollEase = 1.2f;         // the scroll position is divided by it per frame
-    static constexpr int kSlideFrames = 20;
     static constexpr float kCloseSwipe = 150;          // last movement of a swipe that closes at once
-    static constexpr float kRollBackSpeed = 1000;      // units per second
     static constexpr float kExpandPull = 1.07f;        // the older page loads once released to this
 
     // ---- parts of the template
@@ -68,7 +68,6 @@ public:
     bool IsOptionOpened = false;
     bool InDelayShowTalk = false;
     bool isPlayingAnimation = false;
-    bool isRollBack = false;
     bool isAdjustAfterExpand = false;
     float beforeExpand = 0;
     std::int32_t lastMessageIndex = 0;
@@ -128,6 +127,7 @@ private:
     engine::RoutineHandle slide_;
     bool slideShows_ = false;  // the slide under way brings the screen in
     DragFallbackReciever* dragReceiver_ = nullptr;
+    std::optional<SlidePanel> panel_;  // the swipe to close and the roll back
     engine::RoutineHandle optionMove_;
 };
 

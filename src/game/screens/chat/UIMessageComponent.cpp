@@ -14,7 +14,7 @@
 #include "game/core/ImageLoader.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/ScreenParts.h"
-#include "game/screens/chat/ChatText.h"
+#include "game/screens/common/MentionText.h"
 #include "game/screens/social/UIImagePopup.h"
 #include "game/screens/social/UIProfile.h"
 #include "game/tables/TableController.h"
@@ -121,14 +121,14 @@ void UIMessageComponent::SetText(NodeType frame, std::int32_t account, const std
 }
 
 void UIMessageComponent::DrawText(const History& data, float offset) {
-    const std::string text = MentionText(data.MessageContent, data.Tags);
+    const TableController* tables = TableController::Instance();
+    const std::string text = tables ? MentionText(*tables, data.MessageContent, data.Tags) : std::string();
     engine::Object& label = Text->gameObject();
     Text->SetText(text);
     engine::ui::SetSize(label, {kTextWidth, kTextHeight});
     TextFitter->horizontalFit = FitMode::Unconstrained;
     TextFitter->verticalFit = FitMode::PreferredSize;
 
-    const TableController* tables = TableController::Instance();
     if (tables) {
         auto it = tables->EmojiAndUnicodeDictionary.find(Text->text());
         if (it != tables->EmojiAndUnicodeDictionary.end()) {

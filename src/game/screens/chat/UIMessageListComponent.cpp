@@ -8,7 +8,7 @@
 #include "engine/ui/TemplateFactory.h"
 #include "game/core/ImageLoader.h"
 #include "game/framework/widgets/ScreenParts.h"
-#include "game/screens/chat/ChatText.h"
+#include "game/screens/common/MentionText.h"
 #include "game/story/MessageData.h"
 #include "game/tables/TableController.h"
 
@@ -71,7 +71,7 @@ std::string UIMessageListComponent::Preview(const History* last) {
     const TableController* tables = TableController::Instance();
     switch (last->Frame) {
         case NodeType::Text:
-            return MentionText(last->MessageContent, last->Tags);
+            return tables ? MentionText(*tables, last->MessageContent, last->Tags) : std::string();
         case NodeType::Image:
             return tables ? tables->GetLocaliztionText(10003) : std::string();
         case NodeType::Like:

@@ -11,7 +11,6 @@
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/ScreenParts.h"
-#include "game/save/SaveSystem.h"
 #include "game/screens/home/WeekText.h"
 #include "game/screens/social/UIProfile.h"
 #include "game/tables/TableController.h"
@@ -95,7 +94,7 @@ void UIMain::OnUpdate(float dt) {
     UpdateButtonState();
     UpdateReddot();
     PlayerController* player = PlayerController::Instance();
-    if (player && player->gameData) SaveSystem::SaveGame(*player->gameData);
+    if (player && player->gameData) player->RequestSave();  // written at the frame's save point
 }
 
 void UIMain::OnClickNotification() {

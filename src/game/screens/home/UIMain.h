@@ -46,6 +46,8 @@ public:
     using UIControllerBasic::Show;
     void Show() override;
     void SetLogo();
+    // The player's card: name and week, in the player's language.
+    void FillCard();
     void UpdateButtonState();
     void UpdateReddot();
 
@@ -66,7 +68,6 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
-    void FillCard();
     engine::ui::Label* name_ = nullptr;
     engine::ui::Label* week_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/TemplateFactory.h"
+#include "game/core/ComfortSettings.h"
 #include "game/framework/widgets/ScreenParts.h"
 
 #include <fmt/format.h>
@@ -57,6 +58,12 @@ engine::Routine NewsfeedPostVoteOption::PlayVoteAnimation(std::int32_t voteID, f
     Bar->gameObject().SetActive(true);
     Bar->color = cacheID == voteID ? Selected : NotSelected;
     const float width = Width();
+    if (ComfortSettings::GetReducedMotion()) {
+        // Reduced motion: the result at once, without the count-up.
+        Percentage->SetText(PercentText(result));
+        SetBarWidth(width * result);
+        co_return;
+    }
     const float widthRate = width * result / kAnimationSeconds;
     float barWidth = 0;
     SetBarWidth(0);

@@ -3,7 +3,6 @@
 #include "game/framework/widgets/ScreenMaker.h"
 #include "game/screens/social/EmojiChoice.h"
 #include "game/screens/social/NewsfeedPostVoteOption.h"
-#include "game/screens/social/PartMaker.h"
 #include "game/screens/social/PressRelay.h"
 #include "game/screens/social/UICommentPopup.h"
 #include "game/screens/social/UICommentPopupComponent.h"

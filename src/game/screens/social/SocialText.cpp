@@ -1,26 +1,12 @@
 #include "game/screens/social/SocialText.h"
 
 #include "engine/ui/RichText.h"
-#include "game/core/CompositeFormat.h"
 #include "game/core/LanguageCode.h"
-#include "game/tables/TableController.h"
+#include "game/screens/common/MentionText.h"
 
 #include <fmt/format.h>
 
 namespace game::social {
-
-std::string TaggedName(const TableController& tables, std::int32_t accountId) {
-    return "<color=" + std::string(kTagColor) + ">" + tables.GetAccountText(accountId) + "</color>";
-}
-
-std::string TaggedText(const TableController& tables, std::int32_t textId, const std::vector<std::int32_t>& tags) {
-    std::string text = tables.GetLocaliztionText(textId);
-    if (tags.empty()) return text;
-    std::vector<std::string> names;
-    names.reserve(tags.size());
-    for (std::int32_t id : tags) names.push_back(TaggedName(tables, id));
-    return FormatText(textId, text, names);
-}
 
 std::string ReactionWord(std::string_view name, ReactionSource source) {
     if (name == "Default") return "like";
@@ -73,7 +59,7 @@ std::string MarkupBeforeCharacter(std::string_view s, int visibleIndex) {
 }
 
 std::string FoldedText(std::string_view markup, int visibleIndex, const std::string& readMore) {
-    return MarkupBeforeCharacter(markup, visibleIndex) + "\n...<color=" + std::string(kTagColor) + ">" + readMore + "</color>";
+    return MarkupBeforeCharacter(markup, visibleIndex) + "\n...<color=" + std::string(kMentionColor) + ">" + readMore + "</color>";
 }
 
 std::string ShortDate(const DateTime& time, std::int32_t language) {

@@ -1,29 +1,18 @@
 #pragma once
-// Texts of the social screens: localized texts with their tagged accounts filled in, the
-// reaction words the analytics events carry, the cut of a folded post text, and post dates.
+// Texts of the social screens: the reaction words the analytics events carry, the cut of a folded
+// post text, and post dates. (Tagged accounts are filled in by common/MentionText.)
 #include "game/core/DateTime.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace game {
 
-class TableController;
-
 namespace social {
 
-// The colour of a tagged or mentioned account's name in a text.
-inline constexpr std::string_view kTagColor = "#0c85a8";
 // Text 10022: the read-more line of a folded post.
 inline constexpr std::int32_t kReadMoreTextId = 10022;
-
-// "<color=#0c85a8>" + the account's display name + "</color>".
-std::string TaggedName(const TableController& tables, std::int32_t accountId);
-// The localized text `textId`; when `tags` is not empty it is a composite format whose
-// arguments {0}, {1}, ... are the tagged names in order.
-std::string TaggedText(const TableController& tables, std::int32_t textId, const std::vector<std::int32_t>& tags);
 
 // Where a reaction comes from: the like button names unknown pictures "like", an emoji choice
 // names them with the empty text.

@@ -7,7 +7,7 @@
 #include "engine/ui/RectMath.h"
 #include "game/core/ImageLoader.h"
 #include "game/framework/widgets/ScreenParts.h"
-#include "game/screens/social/SocialText.h"
+#include "game/screens/common/MentionText.h"
 #include "game/tables/PostContextTableData.h"
 #include "game/tables/TableController.h"
 
@@ -26,7 +26,7 @@ void UICommentPopupComponent::SetData(const PostContextTableData& data, std::fun
     if (auto avatar = ImageLoader::GetAvatarByID(data.AccountID)) Icon->SetSprite(avatar->path);
     if (const TableController* tables = TableController::Instance()) {
         Name->SetText(tables->GetAccountText(data.AccountID));
-        Content->SetText(social::TaggedText(*tables, data.PostContentTID, data.TagName));
+        Content->SetText(MentionText(*tables, data.PostContentTID, data.TagName));
     }
     clickCallback = std::move(callback);
     id = data.Id;

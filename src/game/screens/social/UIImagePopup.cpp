@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
+#include "game/core/ComfortSettings.h"
 #include "game/framework/widgets/ScreenParts.h"
 
 #include <algorithm>
@@ -33,8 +34,11 @@ engine::Routine UIImagePopup::ShowAnimation(engine::Vec2 from) {
     Background->color.a = 0;
     MessageImage->color.a = 0;
     engine::Object& picture = MessageImage->gameObject();
-    picture.rect().localScale = {kStartScale, kStartScale};
-    const engine::Vec2 start = from + kStartOffset;
+    // With reduced motion the picture fades in where it ends, without the flight and the zoom.
+    const bool still = ComfortSettings::GetReducedMotion();
+    const float startScale = still ? 1.0f : kStartScale;
+    picture.rect().localScale = {startScale, startScale};
+    const engine::Vec2 start = still ? Origin : from + kStartOffset;
     engine::ui::SetWorldPosition(picture, start);
     co_await engine::EndOfFrame{};
     for (int i = 0; i < kOpeningFrames; ++i) {
@@ -42,7 +46,7 @@ engine::Routine UIImagePopup::ShowAnimation(engine::Vec2 from) {
         MessageImage->color.a = std::min(1.0f, MessageImage->color.a + 0.1f);
         const float t = static_cast<float>(i) / kOpeningFrames;
         engine::ui::SetWorldPosition(picture, Origin * t + start * (1 - t));
-        const float s = kStartScale * (1 - t) + t;
+        const float s = startScale * (1 - t) + t;
         picture.rect().localScale = {s, s};
         co_await engine::EndOfFrame{};
     }

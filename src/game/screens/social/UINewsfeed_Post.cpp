@@ -20,6 +20,7 @@
 #include "game/screens/social/EmojiPanel.h"
 #include "game/screens/social/NewsfeedPostVoteOption.h"
 #include "game/screens/social/PressRelay.h"
+#include "game/screens/common/MentionText.h"
 #include "game/screens/social/SocialText.h"
 #include "game/screens/social/UICommentPopup.h"
 #include "game/screens/social/UINewsfeed.h"
@@ -115,7 +116,7 @@ void UINewsfeed_Post::SetPostWithData(const std::shared_ptr<PostData>& data, boo
     postAcount->SetText(tables->GetAccountText(author));
     posttime->SetText(social::ShortDate(data->Time(), tables->PlayerLanguage()));
 
-    Content->SetText(social::TaggedText(*tables, main->PostContentTID, main->TagName));
+    Content->SetText(MentionText(*tables, main->PostContentTID, main->TagName));
     Content->ForceMeshUpdate();
     if (isFold && Content->lineCount() > kFoldAbove) {
         EnableClick = true;

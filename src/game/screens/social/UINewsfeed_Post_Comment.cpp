@@ -13,6 +13,7 @@
 #include "game/framework/widgets/ScreenParts.h"
 #include "game/screens/social/EmojiPanel.h"
 #include "game/screens/social/PressRelay.h"
+#include "game/screens/common/MentionText.h"
 #include "game/screens/social/SocialText.h"
 #include "game/screens/social/UIProfile.h"
 #include "game/tables/PostContextTableData.h"
@@ -58,7 +59,7 @@ void UINewsfeed_Post_Comment::SetPostWithData(const PostContextTableData& data, 
     CacheData = &data;
     if (auto avatar = ImageLoader::GetAvatarByID(data.AccountID)) Avatar->SetSprite(avatar->path);
     if (const TableController* tables = TableController::Instance()) {
-        content->SetText(social::TaggedText(*tables, data.PostContentTID, data.TagName));
+        content->SetText(MentionText(*tables, data.PostContentTID, data.TagName));
         Account->SetText(tables->GetAccountText(data.AccountID));
     }
     emojiButtonFileName = emojiFileName;

@@ -10,7 +10,7 @@
 // Scroll/Content/Post (the card's parent). Template: "PostPrefab".
 #include "engine/core/RectTransform.h"
 #include "game/framework/UIControllerBasic.h"
-#include "game/screens/social/SlidePanel.h"
+#include "game/screens/common/SlidePanel.h"
 
 #include <cstdint>
 #include <memory>

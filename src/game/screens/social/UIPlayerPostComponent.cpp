@@ -7,7 +7,7 @@
 #include "game/core/ImageLoader.h"
 #include "game/core/PostData.h"
 #include "game/framework/widgets/ScreenParts.h"
-#include "game/screens/social/SocialText.h"
+#include "game/screens/common/MentionText.h"
 #include "game/tables/TableController.h"
 
 namespace game {
@@ -29,7 +29,7 @@ void UIPlayerPostComponent::SetPost(const PostData& data) {
     if (!imageName.empty()) {
         if (auto picture = ImageLoader::LoadPostImage(imageName)) PostImage->SetSprite(picture->path);
     }
-    if (tables) ContentText->SetText(social::TaggedText(*tables, data.ContentID(), data.TagName()));
+    if (tables) ContentText->SetText(MentionText(*tables, data.ContentID(), data.TagName()));
     ContentText->ForceMeshUpdate();
     engine::ui::SetSizeWithCurrentAnchors(ContentText->gameObject(), 1, ContentText->preferredHeight());
 }

@@ -10,7 +10,7 @@
 // avatar slots, images); optional PostCount, Scroll/Content/LockLayout, Background (a drag
 // receiver) and Header/Back. Template: "NewsfeedPost" (the card template).
 #include "game/framework/UIControllerBasic.h"
-#include "game/screens/social/SlidePanel.h"
+#include "game/screens/common/SlidePanel.h"
 
 #include <cstdint>
 #include <optional>

@@ -12,7 +12,7 @@
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/ScreenParts.h"
-#include "game/screens/social/ChatOpener.h"
+#include "game/screens/chat/ChatOpener.h"
 #include "game/screens/social/LabelLines.h"
 #include "game/screens/social/UINewsfeed_SinglePost.h"
 

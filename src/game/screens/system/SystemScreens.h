@@ -1,6 +1,6 @@
 #pragma once
-// The loading screen and the stand-in screens of the apps still to come, registered with the
-// template factory by RegisterScreenTypes.
+// The loading screen, the settings and the screens they lead to, and the stand-in screens of the
+// apps still to come, registered with the template factory by RegisterScreenTypes.
 #include "engine/ui/TemplateFactory.h"
 
 namespace game {

@@ -1,0 +1,48 @@
+"""Parts that the templates of more than one app share."""
+
+
+def status_bar(time_color, icons_color=None):
+    """The phone's status bar along the top: the time at the left, the signal and battery icons at
+    the right (in their own colours unless `icons_color` tints them), kept below the notch."""
+    icons = {"type": "Image", "sprite": "UI/Common/StatusIcons"}
+    if icons_color:
+        icons["color"] = icons_color
+    icons["raycastTarget"] = False
+    return {
+        "name": "StatusBar",
+        "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 84]},
+        "components": [{"type": "NotchAdjustment", "ShiftGroup": "", "TopShift": True}],
+        "children": [
+            {
+                "name": "Time",
+                "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "anchoredPosition": [64, 0], "sizeDelta": [240, 0]},
+                "components": [
+                    {"type": "Label", "fontSize": 38, "bold": True, "color": time_color, "alignment": "MiddleLeft", "text": "9:41"},
+                ],
+            },
+            {
+                "name": "Icons",
+                "rect": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-56, 0], "sizeDelta": [240, 48]},
+                "components": [icons],
+            },
+        ],
+    }
+
+
+def caption(en, zh, size, color, align, bold=False):
+    """A label in both languages: the English text, and the Traditional Chinese one for players
+    who read it."""
+    label = {"type": "Label", "fontSize": size}
+    if bold:
+        label["bold"] = True
+    label.update({"color": color, "alignment": align, "text": en})
+    return [label, {"type": "LanguageText", "texts": {"10": en, "41": zh}}]
+
+
+def logo(y):
+    """The game's logo, centred `y` units below the top (the screen swaps in its language's picture)."""
+    return {
+        "name": "Logo",
+        "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, y], "sizeDelta": [720, 260]},
+        "components": [{"type": "Image", "sprite": "UI/Main/LogoSpriteEN", "preserveAspect": True, "raycastTarget": False}],
+    }

@@ -1,0 +1,16 @@
+#include "game/screens/week/SceneSound.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/framework/widgets/AudioManager.h"
+
+namespace game {
+
+void SceneSound::OnEnable() {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio || !audio->ButtonSound || clip.empty()) return;
+    audio->ButtonSound->clip = clip;
+    audio->ButtonSound->loop = false;
+    audio->ButtonSound->Play();
+}
+
+}  // namespace game
