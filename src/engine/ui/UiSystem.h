@@ -4,7 +4,6 @@
 // (input, layout, render) over every canvas of the scene. Made once by the program (the game
 // binary, a test, a benchmark) and handed to the canvases it creates; nothing reaches it through
 // a global.
-#include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/TemplateFactory.h"
@@ -12,6 +11,7 @@
 
 #include "engine/ui/SdlTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +30,7 @@ class AudioBackend;
 namespace engine::ui {
 
 class Canvas;
+class DrawList;
 
 struct UiConfig {
     SDL_Renderer* renderer = nullptr;    // null: no drawing (tests of layout and input)
@@ -71,7 +72,7 @@ public:
     // frame this system drew last, so only what changed since is drawn again, over the clear
     // colour; without it every canvas is drawn over what the target holds.
     void RenderStep(Scene& scene, bool retained = false);
-    void SetClearColor(SDL_Color color) { clear_ = color; }
+    void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) { clear_ = {r, g, b}; }
     // What the last RenderStep drew: pixels drawn (0 for an unchanged frame) and commands kept.
     struct RenderStats {
         std::int64_t pixels = 0;
@@ -94,8 +95,8 @@ private:
     TemplateFactory templates_;
     Vec2 screen_{1080, 1920};
     Vec2 window_{1080, 1920};
-    SDL_Color clear_{0, 0, 0, 255};
-    DrawList last_, next_;
+    std::array<std::uint8_t, 3> clear_{0, 0, 0};
+    std::unique_ptr<DrawList> last_, next_;  // the commands of the frame drawn last, and of this one
     bool haveLast_ = false;
     RenderStats stats_;
 };

@@ -88,7 +88,7 @@ int Run(const game::Options& options) {
         engine.platform().SetDisplaySize(display.pixelWidth(), display.pixelHeight());
     };
     fitScreen();
-    ui.SetClearColor({0x1b, 0x1d, 0x2a, 0xff});
+    ui.SetClearColor(0x1b, 0x1d, 0x2a);
     engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
     canvas.matchWidthOrHeight = engine::ui::Canvas::FittedMatch(float(display.pixelWidth()), float(display.pixelHeight()), 0.0f);
     // The game on the canvas; with --show only the template is shown (a preview).
