@@ -30,6 +30,7 @@ Display::Display(const DisplayConfig& config) : headless_(config.headless) {
 }
 
 Display::~Display() {
+    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) {
@@ -55,8 +56,43 @@ void Display::Clear(SDL_Color c) {
     SDL_RenderClear(renderer_);
 }
 
+bool Display::BeginFrame() {
+    int w = 0, h = 0;
+    if (headless_) {
+        w = surface_->w;
+        h = surface_->h;
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    if (w != frameW_ || h != frameH_) {
+        kept_ = false;
+        frameW_ = w;
+        frameH_ = h;
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+    if (!headless_) {
+        if (!frame_ && SDL_RenderTargetSupported(renderer_))
+            frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+            kept_ = false;  // no texture to keep the frame in: every frame is drawn whole
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    const bool kept = kept_;
+    kept_ = true;
+    return kept;
+}
+
 void Display::Present() {
-    if (!headless_) SDL_RenderPresent(renderer_);
+    if (headless_) return;
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 bool Display::SavePng(const std::filesystem::path& file, std::string* error) const {

@@ -30,6 +30,12 @@ public:
     int pixelHeight() const;
 
     void Clear(SDL_Color color);
+    // Starts drawing a frame. The frame is drawn where it stays until the next one (the
+    // off-screen surface, or in a window a texture copied to the window when presenting), so a
+    // frame may draw only what changed: true when the last frame's pixels are still there.
+    bool BeginFrame();
+    // The kept frame is lost (the window's size or its renderer's textures changed).
+    void Invalidate() { kept_ = false; }
     // Shows the frame. Headless, the frame stays in the surface.
     void Present();
     // Writes the current frame as PNG. Call before Present() in a window (the back buffer is
@@ -41,6 +47,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;  // in a window: the kept frame
+    int frameW_ = 0, frameH_ = 0;
+    bool kept_ = false;
 };
 
 }  // namespace engine

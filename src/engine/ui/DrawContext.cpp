@@ -15,17 +15,33 @@ void DrawContext::PushClip(const Rect& canvasRect) {
         r = out;
     }
     clips.push_back(r);
-    if (renderer) SDL_RenderSetClipRect(renderer, &clips.back());
+    if (renderer && !list) SDL_RenderSetClipRect(renderer, &clips.back());
 }
 
 void DrawContext::PopClip() {
     if (clips.empty()) return;
     clips.pop_back();
-    if (!renderer) return;
+    if (!renderer || list) return;
     if (clips.empty()) {
         SDL_RenderSetClipRect(renderer, nullptr);
     } else {
         SDL_RenderSetClipRect(renderer, &clips.back());
+    }
+}
+
+void DrawContext::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+    if (list) {
+        list->AddCopy(renderer, texture, src, dst, clips.empty() ? nullptr : &clips.back());
+    } else {
+        SDL_RenderCopyF(renderer, texture, src, &dst);
+    }
+}
+
+void DrawContext::Fill(const SDL_FRect& dst) {
+    if (list) {
+        list->AddFill(renderer, dst, clips.empty() ? nullptr : &clips.back());
+    } else {
+        SDL_RenderFillRectF(renderer, &dst);
     }
 }
 

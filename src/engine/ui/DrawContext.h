@@ -1,6 +1,7 @@
 #pragma once
 // What a graphic draws with: the renderer, the canvas-to-pixel mapping, the current clip, the
 // alpha of the groups above it and the texture cache.
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Geometry.h"
 
 #include <SDL.h>
@@ -20,6 +21,7 @@ struct DrawContext {
     float screenHeight = 0;     // pixels
     float groupAlpha = 1;       // product of the canvas groups above
     std::vector<SDL_Rect> clips;  // pixel clip rectangles, innermost last
+    DrawList* list = nullptr;     // when set, drawing is recorded there instead of done at once
 
     // A canvas rectangle as a pixel rectangle (y down).
     SDL_FRect ToPixels(const Rect& r) const {
@@ -33,6 +35,11 @@ struct DrawContext {
     }
     void PushClip(const Rect& canvasRect);
     void PopClip();
+
+    // The two drawing operations of the graphics, with the renderer's current colour and blend
+    // mode (a fill) or the texture's colour and alpha mods (a copy), within the current clip.
+    void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
+    void Fill(const SDL_FRect& dst);
 };
 
 }  // namespace engine::ui

@@ -21,13 +21,13 @@ void DrawPart(DrawContext& ctx, SDL_Texture* tex, int tw, int th, const SDL_FRec
               float v1) {
     if (!ctx.Visible(dst)) return;
     if (!tex) {
-        SDL_RenderFillRectF(ctx.renderer, &dst);
+        ctx.Fill(dst);
         return;
     }
     const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                        std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
                        std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-    SDL_RenderCopyF(ctx.renderer, tex, &src, &dst);
+    ctx.Copy(tex, &src, dst);
 }
 
 }  // namespace
@@ -60,13 +60,13 @@ void Image::DrawSolid(DrawContext& ctx, const SDL_FRect& area, const Color& c) {
         }
     } restore{ctx.renderer, opaque};
     if (r < 1.0f) {
-        SDL_RenderFillRectF(ctx.renderer, &dst);
+        ctx.Fill(dst);
         return;
     }
     const int ri = static_cast<int>(std::lround(r));
     SDL_Texture* disc = ctx.textures->Disc(ri);
     if (!disc) {
-        SDL_RenderFillRectF(ctx.renderer, &dst);
+        ctx.Fill(dst);
         return;
     }
     SDL_SetTextureColorMod(disc, c.R8(), c.G8(), c.B8());
@@ -76,15 +76,15 @@ void Image::DrawSolid(DrawContext& ctx, const SDL_FRect& area, const Color& c) {
     const SDL_FRect mid{dst.x + rf, dst.y, dst.w - 2 * rf, dst.h};
     const SDL_FRect left{dst.x, dst.y + rf, rf, dst.h - 2 * rf};
     const SDL_FRect right{dst.x + dst.w - rf, dst.y + rf, rf, dst.h - 2 * rf};
-    SDL_RenderFillRectF(ctx.renderer, &mid);
-    SDL_RenderFillRectF(ctx.renderer, &left);
-    SDL_RenderFillRectF(ctx.renderer, &right);
+    ctx.Fill(mid);
+    ctx.Fill(left);
+    ctx.Fill(right);
     const SDL_Rect q[4] = {{0, 0, ri, ri}, {ri, 0, ri, ri}, {0, ri, ri, ri}, {ri, ri, ri, ri}};
     const SDL_FRect d[4] = {{dst.x, dst.y, rf, rf},
                             {dst.x + dst.w - rf, dst.y, rf, rf},
                             {dst.x, dst.y + dst.h - rf, rf, rf},
                             {dst.x + dst.w - rf, dst.y + dst.h - rf, rf, rf}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(ctx.renderer, disc, &q[i], &d[i]);
+    for (int i = 0; i < 4; ++i) ctx.Copy(disc, &q[i], d[i]);
 }
 
 void Image::DrawSliced(DrawContext& ctx, SDL_Texture* tex, int tw, int th, const SDL_FRect& dst) {
@@ -118,8 +118,8 @@ void Image::DrawSliced(DrawContext& ctx, SDL_Texture* tex, int tw, int th, const
     if (composed.texture) {
         SDL_SetTextureColorMod(composed.texture, colorMod_[0], colorMod_[1], colorMod_[2]);
         SDL_SetTextureAlphaMod(composed.texture, colorMod_[3]);
-        const SDL_Rect whole{x0, y0, w, h};
-        SDL_RenderCopy(ctx.renderer, composed.texture, nullptr, &whole);
+        const SDL_FRect whole{float(x0), float(y0), float(w), float(h)};
+        ctx.Copy(composed.texture, nullptr, whole);
         return;
     }
     const float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
@@ -186,7 +186,7 @@ void Image::DrawEffect(DrawContext& ctx, SDL_Texture* tex, int tw, int th, const
                      (ay + ah - dst.y) / dst.h);
         } else {
             SDL_SetRenderDrawColor(ctx.renderer, c.R8(), c.G8(), c.B8(), a);
-            SDL_RenderFillRectF(ctx.renderer, &part);
+            ctx.Fill(part);
         }
     };
     for (int x = x0; x < x1; x += step) {

@@ -281,7 +281,7 @@ void Label::Draw(DrawContext& ctx, const RectInfo& rect) {
     if (stale) Render(ctx);
     if (texture_) {
         SDL_SetTextureAlphaMod(texture_, static_cast<std::uint8_t>(alpha * 255.0f + 0.5f));
-        SDL_RenderCopyF(ctx.renderer, texture_, nullptr, &dst);
+        ctx.Copy(texture_, nullptr, dst);
     }
     // sprites are drawn as pictures over the text
     const TextLayoutResult& l = *main_;
@@ -297,7 +297,7 @@ void Label::Draw(DrawContext& ctx, const RectInfo& rect) {
             SDL_SetTextureAlphaMod(e.texture, static_cast<std::uint8_t>(alpha * 255.0f + 0.5f));
             const float top = line.top + (l.lineHeight - l.spriteSize) * 0.5f;
             const SDL_FRect dst{box.x + (off.x + lx + piece.x) * kx, box.y + (off.y + top) * ky, l.spriteSize * kx, l.spriteSize * ky};
-            if (ctx.Visible(dst)) SDL_RenderCopyF(ctx.renderer, e.texture, nullptr, &dst);
+            if (ctx.Visible(dst)) ctx.Copy(e.texture, nullptr, dst);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/MediaHeader.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/DrawList.h"
 
 #include <SDL_image.h>
 
@@ -94,7 +95,11 @@ bool TextureCache::IsVector(const std::string& path) { return Resolve(path).vect
 SDL_Texture* TextureCache::FromSurface(SDL_Surface* surface) const {
     if (!renderer_ || !surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Only pictures big enough to hide others are looked at for transparent pixels.
+    constexpr int kCoverArea = 128 * 128;
+    TagTexture(t, surface->w * surface->h >= kCoverArea && SurfaceOpaque(surface));
     return t;
 }
 

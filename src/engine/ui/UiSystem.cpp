@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/DrawContext.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
@@ -18,7 +19,9 @@ UiSystem::UiSystem(const Resources& resources, UiConfig config)
       config_(config),
       textures_(resources, config.renderer),
       fonts_(resources, config.language),
-      templates_(resources, this) {}
+      templates_(resources, this),
+      last_(std::make_unique<DrawList>()),
+      next_(std::make_unique<DrawList>()) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -57,14 +60,33 @@ void UiSystem::LayoutStep(Scene& scene) {
     for (Canvas* c : Canvases(scene)) ForceLayout(c->gameObject());
 }
 
-void UiSystem::RenderStep(Scene& scene) {
+void UiSystem::RenderStep(Scene& scene, bool retained) {
     if (!config_.renderer) return;
     DrawContext ctx;
     ctx.renderer = config_.renderer;
     ctx.textures = &textures_;
     ctx.fonts = &fonts_;
+    ctx.list = next_.get();
+    next_->Clear();
     for (Canvas* c : Canvases(scene)) RenderCanvas(*c, ctx);
-    SDL_RenderSetClipRect(config_.renderer, nullptr);
+    const int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
+    next_->DropCovered(w, h);
+    std::vector<SDL_Rect> areas;
+    if (retained && haveLast_) {
+        areas = ChangedAreas(*last_, *next_, w, h);
+    } else {
+        areas = {SDL_Rect{0, 0, w, h}};
+    }
+    if (retained) {
+        stats_.pixels = DrawAreas(config_.renderer, *next_, areas, SDL_Color{clear_[0], clear_[1], clear_[2], 255});
+    } else {
+        // over what the target holds: every command, unclipped by areas
+        stats_.pixels = std::int64_t(w) * h;
+        DrawAreas(config_.renderer, *next_, areas, SDL_Color{0, 0, 0, 0}, /*clearFirst=*/false);
+    }
+    stats_.commands = next_->commands().size();
+    std::swap(last_, next_);
+    haveLast_ = retained;
 }
 
 void UiSystem::Attach(Engine& engine, std::function<void()> beforeInput, std::function<void()> afterRender) {

@@ -11,6 +11,7 @@
 
 #include "engine/ui/SdlTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ class AudioBackend;
 namespace engine::ui {
 
 class Canvas;
+class DrawList;
 
 struct UiConfig {
     SDL_Renderer* renderer = nullptr;    // null: no drawing (tests of layout and input)
@@ -66,7 +68,17 @@ public:
     // every canvas (onto the renderer's current target).
     void InputStep(Scene& scene);
     void LayoutStep(Scene& scene);
-    void RenderStep(Scene& scene);
+    // Drawing is recorded first (see DrawList.h). With `retained` the target still holds the
+    // frame this system drew last, so only what changed since is drawn again, over the clear
+    // colour; without it every canvas is drawn over what the target holds.
+    void RenderStep(Scene& scene, bool retained = false);
+    void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) { clear_ = {r, g, b}; }
+    // What the last RenderStep drew: pixels drawn (0 for an unchanged frame) and commands kept.
+    struct RenderStats {
+        std::int64_t pixels = 0;
+        std::size_t commands = 0;
+    };
+    RenderStats lastRender() const { return stats_; }
     // Registers the three steps as the engine's input, layout and render hooks. `beforeInput`
     // runs first in the input hook (the program polls SDL there), `afterRender` after drawing.
     void Attach(Engine& engine, std::function<void()> beforeInput = {}, std::function<void()> afterRender = {});
@@ -83,6 +95,10 @@ private:
     TemplateFactory templates_;
     Vec2 screen_{1080, 1920};
     Vec2 window_{1080, 1920};
+    std::array<std::uint8_t, 3> clear_{0, 0, 0};
+    std::unique_ptr<DrawList> last_, next_;  // the commands of the frame drawn last, and of this one
+    bool haveLast_ = false;
+    RenderStats stats_;
 };
 
 }  // namespace engine::ui

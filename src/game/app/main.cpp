@@ -88,6 +88,7 @@ int Run(const game::Options& options) {
         engine.platform().SetDisplaySize(display.pixelWidth(), display.pixelHeight());
     };
     fitScreen();
+    ui.SetClearColor(0x1b, 0x1d, 0x2a);
     engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
     canvas.matchWidthOrHeight = engine::ui::Canvas::FittedMatch(float(display.pixelWidth()), float(display.pixelHeight()), 0.0f);
     // The game on the canvas; with --show only the template is shown (a preview).
@@ -119,6 +120,7 @@ int Run(const game::Options& options) {
             if (options.debug && event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F5)
                 reload = true;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitScreen();
+            if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) display.Invalidate();
             ui.HandleEvent(event);
         }
         if (runner) runner->BeginFrame();  // queues the script's taps before the UI dispatches input
@@ -131,8 +133,7 @@ int Run(const game::Options& options) {
     });
     engine.AddLayoutHook([&] { ui.LayoutStep(engine.scene()); });
     engine.AddRenderHook([&] {
-        display.Clear({0x1b, 0x1d, 0x2a, 0xff});
-        ui.RenderStep(engine.scene());
+        ui.RenderStep(engine.scene(), display.BeginFrame());
         if (runner) runner->AfterRender();  // the script's shot, before presenting
         const bool last = options.frames >= 0 && engine.time().frameCount == options.frames;
         if (last && !options.shot.empty()) {

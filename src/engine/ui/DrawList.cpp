@@ -1,0 +1,289 @@
+#include "engine/ui/DrawList.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <unordered_map>
+
+namespace engine::ui {
+
+namespace {
+
+// Texture user data: serial << 1 | opaque. Serials start at 1, so 0 means "not ours".
+std::atomic<std::uint64_t> gNextSerial{1};
+
+std::uintptr_t TextureData(SDL_Texture* texture) {
+    return texture ? reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
+}
+
+// The pixels the renderer touches for a target rectangle: the software renderer truncates the
+// position and the size to whole pixels; one pixel more on each side covers renderers that don't.
+// A fill is at least one pixel wide and high, as the software renderer draws it.
+SDL_Rect Bounds(const SDL_FRect& dst) {
+    const int x0 = static_cast<int>(std::floor(dst.x)) - 1, y0 = static_cast<int>(std::floor(dst.y)) - 1;
+    const int x1 = static_cast<int>(std::ceil(dst.x + std::max(dst.w, 1.0f))) + 1;
+    const int y1 = static_cast<int>(std::ceil(dst.y + std::max(dst.h, 1.0f))) + 1;
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The pixels a rectangle surely covers (the part every renderer fills).
+SDL_Rect Inner(const SDL_FRect& dst) {
+    const int x0 = static_cast<int>(std::ceil(dst.x)), y0 = static_cast<int>(std::ceil(dst.y));
+    const int x1 = static_cast<int>(std::floor(dst.x + dst.w)), y1 = static_cast<int>(std::floor(dst.y + dst.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
+    return out;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect out{};
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
+bool Touches(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+std::int64_t Area(const SDL_Rect& r) { return r.w > 0 && r.h > 0 ? std::int64_t(r.w) * r.h : 0; }
+
+std::size_t Hash(const DrawCommand& c) {
+    std::size_t h = static_cast<std::size_t>(c.serial) * 0x9e3779b97f4a7c15ull;
+    auto mix = [&h](std::int64_t v) { h ^= static_cast<std::size_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(static_cast<int>(c.kind));
+    mix((c.r << 24) | (c.g << 16) | (c.b << 8) | c.a);
+    mix(std::lround(c.dst.x * 64));
+    mix(std::lround(c.dst.y * 64));
+    mix(std::lround(c.dst.w * 64));
+    mix(std::lround(c.dst.h * 64));
+    mix(c.area.x);
+    mix(c.area.y);
+    return h;
+}
+
+// Merges rectangles that touch until none do; more than `limit` left become one.
+void Merge(std::vector<SDL_Rect>& rects, std::size_t limit) {
+    std::erase_if(rects, [](const SDL_Rect& r) { return Area(r) == 0; });
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const SDL_Rect u = Union(rects[i], rects[j]);
+                // touching, or so close that one rectangle costs little more than two
+                if (Touches(rects[i], rects[j]) || Area(u) <= (Area(rects[i]) + Area(rects[j])) * 5 / 4) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (rects.size() > limit) {
+        SDL_Rect all = rects.front();
+        for (const SDL_Rect& r : rects) all = Union(all, r);
+        rects = {all};
+    }
+}
+
+}  // namespace
+
+bool SameDrawing(const DrawCommand& a, const DrawCommand& b) {
+    if (a.kind != b.kind || a.blend != b.blend || a.hasClip != b.hasClip || a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a)
+        return false;
+    if (a.dst.x != b.dst.x || a.dst.y != b.dst.y || a.dst.w != b.dst.w || a.dst.h != b.dst.h) return false;
+    if (a.hasClip && !SDL_RectEquals(&a.clip, &b.clip)) return false;
+    if (a.kind == DrawCommand::Kind::Fill) return true;
+    if (a.serial == 0 || a.serial != b.serial || a.hasSrc != b.hasSrc) return false;  // 0: a texture not made here
+    return !a.hasSrc || SDL_RectEquals(&a.src, &b.src);
+}
+
+void TagTexture(SDL_Texture* texture, bool opaque) {
+    if (!texture) return;
+    const std::uint64_t serial = gNextSerial.fetch_add(1);
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<std::uintptr_t>(serial << 1 | (opaque ? 1 : 0))));
+}
+
+std::uint64_t TextureSerial(SDL_Texture* texture) { return TextureData(texture) >> 1; }
+
+bool TextureOpaque(SDL_Texture* texture) { return (TextureData(texture) & 1) != 0; }
+
+bool SurfaceOpaque(SDL_Surface* surface) {
+    if (!surface) return false;
+    const SDL_PixelFormat* f = surface->format;
+    if (f->Amask == 0) return f->palette == nullptr;
+    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+}
+
+void DrawList::Push(DrawCommand c, const SDL_Rect* clip) {
+    c.area = Bounds(c.dst);
+    if (clip) {
+        c.hasClip = true;
+        c.clip = *clip;
+        c.area = Intersect(c.area, *clip);
+    }
+    if (Area(c.area) == 0) return;
+    commands_.push_back(c);
+}
+
+void DrawList::AddCopy(SDL_Renderer*, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const SDL_Rect* clip) {
+    if (!texture || dst.w <= 0 || dst.h <= 0) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Copy;
+    c.texture = texture;
+    c.serial = TextureSerial(texture);
+    SDL_GetTextureColorMod(texture, &c.r, &c.g, &c.b);
+    SDL_GetTextureAlphaMod(texture, &c.a);
+    SDL_GetTextureBlendMode(texture, &c.blend);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    c.hasSrc = src != nullptr;
+    c.src = src ? *src : SDL_Rect{0, 0, tw, th};
+    c.dst = dst;
+    c.scaled = c.src.w != static_cast<int>(dst.w) || c.src.h != static_cast<int>(dst.h);
+    const bool wholeAlpha = c.a == 255 || c.blend == SDL_BLENDMODE_NONE;
+    c.opaque = wholeAlpha && (c.blend == SDL_BLENDMODE_NONE || TextureOpaque(texture));
+    Push(c, clip);
+}
+
+void DrawList::AddFill(SDL_Renderer* renderer, const SDL_FRect& dst, const SDL_Rect* clip) {
+    // an empty rectangle still fills a line of pixels in the software renderer: kept, so the
+    // picture stays as it was drawn before there was a list
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    SDL_GetRenderDrawColor(renderer, &c.r, &c.g, &c.b, &c.a);
+    SDL_GetRenderDrawBlendMode(renderer, &c.blend);
+    c.dst = dst;
+    c.opaque = c.blend == SDL_BLENDMODE_NONE || (c.a == 255 && c.blend == SDL_BLENDMODE_BLEND);
+    Push(c, clip);
+}
+
+void DrawList::DropCovered(int screenWidth, int screenHeight) {
+    // Only large covers are worth the test: screens and panels.
+    const std::int64_t minArea = std::int64_t(screenWidth) * screenHeight / 16;
+    std::vector<SDL_Rect> covers;  // the covers after the command being looked at
+    std::vector<bool> keep(commands_.size(), true);
+    for (std::size_t i = commands_.size(); i-- > 0;) {
+        const DrawCommand& c = commands_[i];
+        for (const SDL_Rect& cover : covers) {
+            if (Holds(cover, c.area)) {
+                keep[i] = false;
+                break;
+            }
+        }
+        if (!keep[i] || !c.opaque) continue;
+        SDL_Rect solid = Inner(c.dst);
+        if (c.hasClip) solid = Intersect(solid, c.clip);
+        if (Area(solid) >= minArea && covers.size() < 32) covers.push_back(solid);
+    }
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < commands_.size(); ++i)
+        if (keep[i]) commands_[out++] = commands_[i];
+    commands_.resize(out);
+}
+
+std::vector<SDL_Rect> ChangedAreas(const DrawList& last, const DrawList& next, int screenWidth, int screenHeight) {
+    const SDL_Rect screen{0, 0, screenWidth, screenHeight};
+    const auto& before = last.commands();
+    const auto& now = next.commands();
+    std::unordered_multimap<std::size_t, std::size_t> index;
+    index.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) index.emplace(Hash(before[i]), i);
+    std::vector<bool> used(before.size(), false);
+    std::vector<SDL_Rect> areas;
+    std::ptrdiff_t lastMatch = -1;
+    for (const DrawCommand& c : now) {
+        std::ptrdiff_t match = -1;
+        auto [from, to] = index.equal_range(Hash(c));
+        // the earliest unused equal command after the last match keeps the order
+        for (auto it = from; it != to; ++it) {
+            const auto i = static_cast<std::ptrdiff_t>(it->second);
+            if (used[it->second] || !SameDrawing(before[it->second], c)) continue;
+            if (i > lastMatch && (match < 0 || i < match)) match = i;
+        }
+        if (match < 0) {
+            areas.push_back(c.area);  // new, or drawn in another order
+            continue;
+        }
+        used[static_cast<std::size_t>(match)] = true;
+        lastMatch = match;
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!used[i]) areas.push_back(before[i].area);
+    for (SDL_Rect& r : areas) r = Intersect(r, screen);
+    Merge(areas, 8);
+    // grow each area over the scaled copies it cuts
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (SDL_Rect& area : areas) {
+            for (const DrawCommand& c : now) {
+                if (!c.scaled) continue;
+                const SDL_Rect seen = Intersect(c.area, screen);
+                if (!Touches(area, seen) || Holds(area, seen)) continue;
+                area = Union(area, seen);
+                grown = true;
+            }
+        }
+        if (grown) Merge(areas, 8);
+    }
+    std::int64_t total = 0;
+    for (const SDL_Rect& r : areas) total += Area(r);
+    if (total * 10 > Area(screen) * 6) areas = {screen};  // mostly changed: one pass over the screen
+    return areas;
+}
+
+std::int64_t DrawAreas(SDL_Renderer* renderer, const DrawList& list, const std::vector<SDL_Rect>& areas, SDL_Color clear,
+                       bool clearFirst) {
+    std::int64_t pixels = 0;
+    for (const SDL_Rect& area : areas) {
+        if (Area(area) == 0) continue;
+        pixels += Area(area);
+        SDL_RenderSetClipRect(renderer, &area);
+        if (clearFirst) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(renderer, &area);
+        }
+        SDL_Rect clip = area;
+        for (const DrawCommand& c : list.commands()) {
+            if (!Touches(area, c.area)) continue;
+            const SDL_Rect want = c.hasClip ? Intersect(area, c.clip) : area;
+            if (!SDL_RectEquals(&want, &clip)) {
+                clip = want;
+                SDL_RenderSetClipRect(renderer, &clip);
+            }
+            if (c.kind == DrawCommand::Kind::Fill) {
+                SDL_SetRenderDrawBlendMode(renderer, c.blend);
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer, &c.dst);
+            } else {
+                SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(c.texture, c.a);
+                SDL_SetTextureBlendMode(c.texture, c.blend);
+                SDL_RenderCopyF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return pixels;
+}
+
+}  // namespace engine::ui
