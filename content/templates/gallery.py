@@ -1,5 +1,7 @@
 """The widget gallery (velmora --show Gallery): one of each toolkit widget, for a look at them."""
 
+from parts import fit
+
 
 # The chips of the grid: English, Chinese, fill, text colour.
 CHIPS = [
@@ -29,7 +31,7 @@ def chip(en, zh, fill, ink):
         "children": [{
             "name": "Text",
             "rect": {"stretch": True},
-            "components": [{"type": "Label", "fontSize": 34, "color": ink, "alignment": "MiddleCenter", "text": {"10": en, "41": zh}}],
+            "components": fit([{"type": "Label", "fontSize": 34, "color": ink, "alignment": "MiddleCenter", "text": {"10": en, "41": zh}}]),
         }],
     }
 
@@ -41,7 +43,7 @@ def row(en, zh):
         "children": [{
             "name": "Text",
             "rect": {"stretch": True, "sizeDelta": [-60, 0]},
-            "components": [{"type": "Label", "fontSize": 36, "color": "#2d3748", "alignment": "MiddleLeft", "text": {"10": en, "41": zh}}],
+            "components": fit([{"type": "Label", "fontSize": 36, "color": "#2d3748", "alignment": "MiddleLeft", "text": {"10": en, "41": zh}}]),
         }],
     }
 
@@ -60,7 +62,7 @@ def gallery():
                     {
                         "name": "Title",
                         "rect": {"stretch": True},
-                        "components": [
+                        "components": fit([
                             {
                                 "type": "Label",
                                 "text": {"10": "Widget gallery", "41": "元件展示"},
@@ -69,7 +71,7 @@ def gallery():
                                 "color": "#ffffff",
                                 "alignment": "MiddleCenter",
                             },
-                        ],
+                        ]),
                     },
                 ],
             },
@@ -105,7 +107,7 @@ def gallery():
                         "children": [
                             {
                                 "name": "TextHeading",
-                                "components": [
+                                "components": fit([
                                     {
                                         "type": "Label",
                                         "text": {"10": "Text", "41": "文字"},
@@ -113,11 +115,11 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ],
+                                ]),
                             },
                             {
                                 "name": "Paragraph",
-                                "components": [
+                                "components": fit([
                                     {
                                         "type": "Label",
                                         "fontSize": 38,
@@ -127,11 +129,11 @@ def gallery():
                                             "41": "文字會在任兩個中文字之間換行，但逗號、句號等標點不會出現在行首。可以有<b>粗體</b>、<color=#d53f8c>彩色文字</color>，以及<link=\"velmora.example/help\"><color=#0c85a8>說明頁的連結</color></link>。",
                                         },
                                     },
-                                ],
+                                ]),
                             },
                             {
                                 "name": "Mixed",
-                                "components": [
+                                "components": fit([
                                     {
                                         "type": "Label",
                                         "fontSize": 38,
@@ -141,11 +143,11 @@ def gallery():
                                             "41": "混合：<color=#0c85a8>Lily Chen</color> 在 Velmora 發了一則新貼文「Summer in Taipei」，已經有 128 個讚！",
                                         },
                                     },
-                                ],
+                                ]),
                             },
                             {
                                 "name": "Emoji",
-                                "components": [
+                                "components": fit([
                                     {
                                         "type": "Label",
                                         "fontSize": 44,
@@ -156,7 +158,7 @@ def gallery():
                                             "41": "表情 😀 👍🏽 👨‍👩‍👧 🇹🇼 ❤️ 🎉 與圖示 <sprite name=EM22>",
                                         },
                                     },
-                                ],
+                                ]),
                             },
                             {
                                 "name": "AutoSize",
@@ -178,7 +180,7 @@ def gallery():
                             },
                             {
                                 "name": "BubblesHeading",
-                                "components": [
+                                "components": fit([
                                     {
                                         "type": "Label",
                                         "text": {"10": "Bubbles", "41": "對話泡泡"},
@@ -186,7 +188,7 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ],
+                                ]),
                             },
                             {
                                 "name": "BubbleIn",
@@ -233,14 +235,14 @@ def gallery():
                                         "children": [
                                             {
                                                 "name": "Text",
-                                                "components": [
+                                                "components": fit([
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 38,
                                                         "color": "#1a202c",
                                                         "text": {"10": "Are you coming tonight? 🙂", "41": "你今晚會來嗎？🙂"},
                                                     },
-                                                ],
+                                                ]),
                                             },
                                         ],
                                     },
@@ -276,7 +278,7 @@ def gallery():
                                         "children": [
                                             {
                                                 "name": "Text",
-                                                "components": [
+                                                "components": fit([
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 38,
@@ -286,7 +288,7 @@ def gallery():
                                                             "41": "當然！八點見。",
                                                         },
                                                     },
-                                                ],
+                                                ]),
                                             },
                                         ],
                                     },
@@ -316,7 +318,7 @@ def gallery():
                                             {
                                                 "name": "Text",
                                                 "rect": {"stretch": True},
-                                                "components": [
+                                                "components": fit([
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 32,
@@ -324,7 +326,7 @@ def gallery():
                                                         "alignment": "MiddleCenter",
                                                         "text": {"10": "Lily left the chat", "41": "Lily 離開了聊天室"},
                                                     },
-                                                ],
+                                                ]),
                                             },
                                         ],
                                     },
@@ -332,7 +334,7 @@ def gallery():
                             },
                             {
                                 "name": "ButtonsHeading",
-                                "components": [
+                                "components": fit([
                                     {
                                         "type": "Label",
                                         "text": {"10": "Buttons and images", "41": "按鈕與圖片"},
@@ -340,7 +342,7 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ],
+                                ]),
                             },
                             {
                                 "name": "Buttons",
@@ -367,7 +369,7 @@ def gallery():
                                             {
                                                 "name": "Text",
                                                 "rect": {"stretch": True},
-                                                "components": [
+                                                "components": fit([
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 38,
@@ -375,7 +377,7 @@ def gallery():
                                                         "alignment": "MiddleCenter",
                                                         "text": {"10": "Send", "41": "傳送"},
                                                     },
-                                                ],
+                                                ]),
                                             },
                                         ],
                                     },
@@ -390,7 +392,7 @@ def gallery():
                                             {
                                                 "name": "Text",
                                                 "rect": {"stretch": True},
-                                                "components": [
+                                                "components": fit([
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 38,
@@ -398,7 +400,7 @@ def gallery():
                                                         "alignment": "MiddleCenter",
                                                         "text": {"10": "Disabled", "41": "停用"},
                                                     },
-                                                ],
+                                                ]),
                                             },
                                         ],
                                     },
@@ -532,7 +534,7 @@ def gallery():
                             },
                             {
                                 "name": "GridHeading",
-                                "components": [
+                                "components": fit([
                                     {
                                         "type": "Label",
                                         "text": {"10": "Grid", "41": "格狀排列"},
@@ -540,7 +542,7 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ],
+                                ]),
                             },
                             {
                                 "name": "Grid",
@@ -559,7 +561,7 @@ def gallery():
                             },
                             {
                                 "name": "ListHeading",
-                                "components": [
+                                "components": fit([
                                     {
                                         "type": "Label",
                                         "text": {"10": "A long list (scroll me)", "41": "長清單（可捲動）"},
@@ -567,7 +569,7 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ],
+                                ]),
                             },
                             *[row(en, zh) for en, zh in ROWS],
                         ],
