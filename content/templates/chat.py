@@ -581,7 +581,7 @@ def bubble(player):
                             "pivot": [0.5, 0.5],
                             "sizeDelta": [713, 126],
                         },
-                        "components": fit([
+                        "components": [
                             {
                                 "type": "Label",
                                 "fontSize": 40,
@@ -591,7 +591,7 @@ def bubble(player):
                                 "text": "",
                             },
                             {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
-                        ]),
+                        ],
                     },
                 ],
             },
@@ -716,7 +716,7 @@ def message_option():
                     "pivot": [0.5, 0.5],
                     "sizeDelta": [500, 60],
                 },
-                "components": fit([
+                "components": [
                     {
                         "type": "Label",
                         "fontSize": 40,
@@ -725,7 +725,7 @@ def message_option():
                         "spriteSet": "Emoji",
                         "text": "",
                     },
-                ]),
+                ],
             },
         ],
     }

@@ -30,9 +30,13 @@ def stretch(**extra):
 
 
 def label(text_en, text_zh=None, size=36, color=INK, bold=False, align="UpperLeft", wrap=True, raycast=False, spacing=None,
-          shrink=True):
-    """A label, in both languages when `text_zh` is given, that shrinks to fit its box (parts.fit)
-    unless `shrink` is false (numbers and the clock, which always fit)."""
+          shrink=None):
+    """A label, in both languages when `text_zh` is given. A caption in both languages or a line
+    that does not wrap shrinks to fit its box (parts.fit); a wrapping text the screen fills (a
+    post, a comment) keeps its size, since its box grows with it. `shrink` says otherwise
+    (numbers and the clock, which always fit, pass False)."""
+    if shrink is None:
+        shrink = text_zh is not None or not wrap
     c = {"type": "Label", "fontSize": size, "color": color, "alignment": align, "text": text_en}
     if bold:
         c["bold"] = True
