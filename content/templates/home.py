@@ -95,6 +95,7 @@ def home():
                                 "bold": True,
                                 "color": "#ffffff",
                                 "alignment": "LowerLeft",
+                                "wrap": False,
                                 "text": "Pim",
                             },
                         ]),
