@@ -1,7 +1,5 @@
 """The widget gallery (velmora --show Gallery): one of each toolkit widget, for a look at them."""
 
-from parts import fit
-
 
 # The chips of the grid: English, Chinese, fill, text colour.
 CHIPS = [
@@ -31,7 +29,7 @@ def chip(en, zh, fill, ink):
         "children": [{
             "name": "Text",
             "rect": {"stretch": True},
-            "components": fit([{"type": "Label", "fontSize": 34, "color": ink, "alignment": "MiddleCenter", "text": {"10": en, "41": zh}}]),
+            "components": [{"type": "Label", "fontSize": 34, "color": ink, "alignment": "MiddleCenter", "text": {"10": en, "41": zh}}],
         }],
     }
 
@@ -43,7 +41,7 @@ def row(en, zh):
         "children": [{
             "name": "Text",
             "rect": {"stretch": True, "sizeDelta": [-60, 0]},
-            "components": fit([{"type": "Label", "fontSize": 36, "color": "#2d3748", "alignment": "MiddleLeft", "text": {"10": en, "41": zh}}]),
+            "components": [{"type": "Label", "fontSize": 36, "color": "#2d3748", "alignment": "MiddleLeft", "text": {"10": en, "41": zh}}],
         }],
     }
 
@@ -62,7 +60,7 @@ def gallery():
                     {
                         "name": "Title",
                         "rect": {"stretch": True},
-                        "components": fit([
+                        "components": [
                             {
                                 "type": "Label",
                                 "text": {"10": "Widget gallery", "41": "元件展示"},
@@ -71,7 +69,7 @@ def gallery():
                                 "color": "#ffffff",
                                 "alignment": "MiddleCenter",
                             },
-                        ]),
+                        ],
                     },
                 ],
             },
@@ -107,7 +105,7 @@ def gallery():
                         "children": [
                             {
                                 "name": "TextHeading",
-                                "components": fit([
+                                "components": [
                                     {
                                         "type": "Label",
                                         "text": {"10": "Text", "41": "文字"},
@@ -115,11 +113,11 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ]),
+                                ],
                             },
                             {
                                 "name": "Paragraph",
-                                "components": fit([
+                                "components": [
                                     {
                                         "type": "Label",
                                         "fontSize": 38,
@@ -129,11 +127,11 @@ def gallery():
                                             "41": "文字會在任兩個中文字之間換行，但逗號、句號等標點不會出現在行首。可以有<b>粗體</b>、<color=#d53f8c>彩色文字</color>，以及<link=\"velmora.example/help\"><color=#0c85a8>說明頁的連結</color></link>。",
                                         },
                                     },
-                                ]),
+                                ],
                             },
                             {
                                 "name": "Mixed",
-                                "components": fit([
+                                "components": [
                                     {
                                         "type": "Label",
                                         "fontSize": 38,
@@ -143,11 +141,11 @@ def gallery():
                                             "41": "混合：<color=#0c85a8>Lily Chen</color> 在 Velmora 發了一則新貼文「Summer in Taipei」，已經有 128 個讚！",
                                         },
                                     },
-                                ]),
+                                ],
                             },
                             {
                                 "name": "Emoji",
-                                "components": fit([
+                                "components": [
                                     {
                                         "type": "Label",
                                         "fontSize": 44,
@@ -158,7 +156,7 @@ def gallery():
                                             "41": "表情 😀 👍🏽 👨‍👩‍👧 🇹🇼 ❤️ 🎉 與圖示 <sprite name=EM22>",
                                         },
                                     },
-                                ]),
+                                ],
                             },
                             {
                                 "name": "AutoSize",
@@ -180,7 +178,7 @@ def gallery():
                             },
                             {
                                 "name": "BubblesHeading",
-                                "components": fit([
+                                "components": [
                                     {
                                         "type": "Label",
                                         "text": {"10": "Bubbles", "41": "對話泡泡"},
@@ -188,7 +186,7 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ]),
+                                ],
                             },
                             {
                                 "name": "BubbleIn",
@@ -235,14 +233,14 @@ def gallery():
                                         "children": [
                                             {
                                                 "name": "Text",
-                                                "components": fit([
+                                                "components": [
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 38,
                                                         "color": "#1a202c",
                                                         "text": {"10": "Are you coming tonight? 🙂", "41": "你今晚會來嗎？🙂"},
                                                     },
-                                                ]),
+                                                ],
                                             },
                                         ],
                                     },
@@ -278,7 +276,7 @@ def gallery():
                                         "children": [
                                             {
                                                 "name": "Text",
-                                                "components": fit([
+                                                "components": [
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 38,
@@ -288,7 +286,7 @@ def gallery():
                                                             "41": "當然！八點見。",
                                                         },
                                                     },
-                                                ]),
+                                                ],
                                             },
                                         ],
                                     },
@@ -318,7 +316,7 @@ def gallery():
                                             {
                                                 "name": "Text",
                                                 "rect": {"stretch": True},
-                                                "components": fit([
+                                                "components": [
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 32,
@@ -326,7 +324,7 @@ def gallery():
                                                         "alignment": "MiddleCenter",
                                                         "text": {"10": "Lily left the chat", "41": "Lily 離開了聊天室"},
                                                     },
-                                                ]),
+                                                ],
                                             },
                                         ],
                                     },
@@ -334,7 +332,7 @@ def gallery():
                             },
                             {
                                 "name": "ButtonsHeading",
-                                "components": fit([
+                                "components": [
                                     {
                                         "type": "Label",
                                         "text": {"10": "Buttons and images", "41": "按鈕與圖片"},
@@ -342,7 +340,7 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ]),
+                                ],
                             },
                             {
                                 "name": "Buttons",
@@ -369,7 +367,7 @@ def gallery():
                                             {
                                                 "name": "Text",
                                                 "rect": {"stretch": True},
-                                                "components": fit([
+                                                "components": [
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 38,
@@ -377,7 +375,7 @@ def gallery():
                                                         "alignment": "MiddleCenter",
                                                         "text": {"10": "Send", "41": "傳送"},
                                                     },
-                                                ]),
+                                                ],
                                             },
                                         ],
                                     },
@@ -392,7 +390,7 @@ def gallery():
                                             {
                                                 "name": "Text",
                                                 "rect": {"stretch": True},
-                                                "components": fit([
+                                                "components": [
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 38,
@@ -400,7 +398,7 @@ def gallery():
                                                         "alignment": "MiddleCenter",
                                                         "text": {"10": "Disabled", "41": "停用"},
                                                     },
-                                                ]),
+                                                ],
                                             },
                                         ],
                                     },
@@ -534,7 +532,7 @@ def gallery():
                             },
                             {
                                 "name": "GridHeading",
-                                "components": fit([
+                                "components": [
                                     {
                                         "type": "Label",
                                         "text": {"10": "Grid", "41": "格狀排列"},
@@ -542,7 +540,7 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ]),
+                                ],
                             },
                             {
                                 "name": "Grid",
@@ -561,7 +559,7 @@ def gallery():
                             },
                             {
                                 "name": "ListHeading",
-                                "components": fit([
+                                "components": [
                                     {
                                         "type": "Label",
                                         "text": {"10": "A long list (scroll me)", "41": "長清單（可捲動）"},
@@ -569,7 +567,7 @@ def gallery():
                                         "bold": True,
                                         "color": "#1a202c",
                                     },
-                                ]),
+                                ],
                             },
                             *[row(en, zh) for en, zh in ROWS],
                         ],
