@@ -1,7 +1,7 @@
 """The templates of the messaging app: the chat list and its row, the conversation, its two
 bubbles and its two kinds of answer."""
 
-from parts import status_bar
+from parts import fit, status_bar
 
 
 def header(title):
@@ -53,15 +53,15 @@ def message_list():
             header({
                 "name": "Title",
                 "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 16], "sizeDelta": [-320, 112]},
-                "components": [
+                "components": fit([
                     {"type": "Label", "fontSize": 52, "bold": True, "color": "#1f2430", "alignment": "MiddleCenter", "text": "Messages", "wrap": False},
                     {"type": "LanguageText", "texts": {"10": "Messages", "41": "訊息"}},
-                ],
+                ]),
             }),
             {
                 "name": "NoMessageText",
                 "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [-160, 200]},
-                "components": [
+                "components": fit([
                     {
                         "type": "Label",
                         "fontSize": 42,
@@ -73,7 +73,7 @@ def message_list():
                         "type": "LanguageText",
                         "texts": {"10": "No chats yet. Your friends will write soon.", "41": "還沒有聊天。朋友們很快就會傳訊息來。"},
                     },
-                ],
+                ]),
             },
             {
                 "name": "TalkLayer",
@@ -124,7 +124,7 @@ def message_list():
                                             {
                                                 "name": "Text",
                                                 "rect": {"stretch": True},
-                                                "components": [
+                                                "components": fit([
                                                     {
                                                         "type": "Label",
                                                         "fontSize": 40,
@@ -137,7 +137,7 @@ def message_list():
                                                         "type": "LanguageText",
                                                         "texts": {"10": "See more chats", "41": "查看更多聊天"},
                                                     },
-                                                ],
+                                                ]),
                                             },
                                         ],
                                     },
@@ -183,7 +183,7 @@ def message_list_component():
                     "anchoredPosition": [200, 6],
                     "sizeDelta": [-340, 60],
                 },
-                "components": [
+                "components": fit([
                     {
                         "type": "Label",
                         "fontSize": 42,
@@ -193,7 +193,7 @@ def message_list_component():
                         "wrap": False,
                         "text": "Name",
                     },
-                ],
+                ]),
             },
             {
                 "name": "PreviewContent",
@@ -204,7 +204,7 @@ def message_list_component():
                     "anchoredPosition": [200, -2],
                     "sizeDelta": [-340, 56],
                 },
-                "components": [
+                "components": fit([
                     {
                         "type": "Label",
                         "fontSize": 34,
@@ -214,7 +214,7 @@ def message_list_component():
                         "spriteSet": "Emoji",
                         "text": "",
                     },
-                ],
+                ]),
             },
             {
                 "name": "Unread",
@@ -469,7 +469,7 @@ def message():
                             {
                                 "name": "Hint",
                                 "rect": {"stretch": True, "sizeDelta": [-80, 0]},
-                                "components": [
+                                "components": fit([
                                     {
                                         "type": "Label",
                                         "fontSize": 36,
@@ -482,7 +482,7 @@ def message():
                                         "type": "LanguageText",
                                         "texts": {"10": "Answers come up here", "41": "回覆會出現在這裡"},
                                     },
-                                ],
+                                ]),
                             },
                         ],
                     },
@@ -506,9 +506,9 @@ def message():
             header({
                 "name": "AccountName",
                 "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 16], "sizeDelta": [-320, 112]},
-                "components": [
+                "components": fit([
                     {"type": "Label", "fontSize": 48, "bold": True, "color": "#1f2430", "alignment": "MiddleCenter", "wrap": False, "text": ""},
-                ],
+                ]),
             }),
         ],
     }
@@ -546,7 +546,7 @@ def bubble(player):
                     "anchoredPosition": [166, -4],
                     "sizeDelta": [760, 50],
                 },
-                "components": [
+                "components": fit([
                     {
                         "type": "Label",
                         "fontSize": 32,
@@ -555,7 +555,7 @@ def bubble(player):
                         "wrap": False,
                         "text": "",
                     },
-                ],
+                ]),
             },
             {
                 "name": "TextBackground",
@@ -674,7 +674,7 @@ def bubble(player):
                             "pivot": [0.5, 0.5],
                             "sizeDelta": [200, 50],
                         },
-                        "components": [
+                        "components": fit([
                             {
                                 "type": "Label",
                                 "fontSize": 32,
@@ -684,7 +684,7 @@ def bubble(player):
                                 "text": "",
                             },
                             {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"},
-                        ],
+                        ]),
                     },
                 ],
             },

@@ -1,6 +1,6 @@
 """The template of the home screen (the phone's launcher)."""
 
-from parts import logo, status_bar
+from parts import fit, logo, status_bar
 
 
 def app_icon(name, icon, x, y, en, zh, reddot=True):
@@ -9,10 +9,10 @@ def app_icon(name, icon, x, y, en, zh, reddot=True):
     children = [{
         "name": "Label",
         "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 1], "anchoredPosition": [0, -14], "sizeDelta": [300, 54]},
-        "components": [
+        "components": fit([
             {"type": "Label", "fontSize": 36, "color": "#ffffff", "alignment": "UpperCenter", "text": en},
             {"type": "LanguageText", "texts": {"10": en, "41": zh}},
-        ],
+        ]),
     }]
     if reddot:
         children.append({
@@ -88,16 +88,17 @@ def home():
                             "anchoredPosition": [224, 4],
                             "sizeDelta": [-264, 70],
                         },
-                        "components": [
+                        "components": fit([
                             {
                                 "type": "Label",
                                 "fontSize": 54,
                                 "bold": True,
                                 "color": "#ffffff",
                                 "alignment": "LowerLeft",
+                                "wrap": False,
                                 "text": "Pim",
                             },
-                        ],
+                        ]),
                     },
                     {
                         "name": "Week",
@@ -108,18 +109,15 @@ def home():
                             "anchoredPosition": [224, -8],
                             "sizeDelta": [-264, 56],
                         },
-                        "components": [
+                        "components": fit([
                             {
                                 "type": "Label",
                                 "fontSize": 36,
                                 "color": "#f3e9ff",
                                 "alignment": "UpperLeft",
-                                "autoSize": True,
-                                "fontSizeMin": 26,
-                                "fontSizeMax": 36,
                                 "text": "Week 1",
                             },
-                        ],
+                        ], small=26),
                     },
                 ],
             },

@@ -1,7 +1,7 @@
 """The templates of the screens every start meets: the loading screen and the message box."""
 
 
-from parts import caption, logo
+from parts import caption, fit, logo
 
 TEAL = "#2e9e8f"
 PALE = "#eef0f4"
@@ -80,7 +80,7 @@ def loading():
                     "anchoredPosition": [0, -1262],
                     "sizeDelta": [900, 60],
                 },
-                "components": [
+                "components": fit([
                     {
                         "type": "Label",
                         "fontSize": 38,
@@ -89,7 +89,7 @@ def loading():
                         "text": "Tainan · Summer 2021",
                     },
                     {"type": "LanguageText", "texts": {"10": "Tainan · Summer 2021", "41": "台南 · 2021 年夏天"}},
-                ],
+                ]),
             },
             {
                 "name": "Confirm",
@@ -110,7 +110,7 @@ def loading():
                     {
                         "name": "Text",
                         "rect": {"stretch": True},
-                        "components": [
+                        "components": fit([
                             {
                                 "type": "Label",
                                 "fontSize": 48,
@@ -120,7 +120,7 @@ def loading():
                                 "text": "Tap to start",
                             },
                             {"type": "LanguageText", "texts": {"10": "Tap to start", "41": "點一下開始"}},
-                        ],
+                        ]),
                     },
                 ],
             },
@@ -133,7 +133,7 @@ def loading():
                     "anchoredPosition": [90, 200],
                     "sizeDelta": [700, 56],
                 },
-                "components": [
+                "components": fit([
                     {"type": "CanvasGroup", "blocksRaycasts": False},
                     {
                         "type": "Label",
@@ -143,7 +143,7 @@ def loading():
                         "text": "Best with headphones on",
                     },
                     {"type": "LanguageText", "texts": {"10": "Best with headphones on", "41": "建議戴上耳機"}},
-                ],
+                ]),
             },
         ],
     }

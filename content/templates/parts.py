@@ -29,14 +29,26 @@ def status_bar(time_color, icons_color=None):
     }
 
 
+def fit(components, small=None):
+    """The components of a label (`components` holds its Label) that keeps its font size while its
+    text fits its box and shrinks when it does not: down to `small` (70% of the size unless given)
+    in English, and to 80% in Chinese, whose glyphs are wider but whose words are shorter. The
+    per-language range is applied each time the label shows and when the player switches language."""
+    label = next(c for c in components if c["type"] == "Label")
+    size = label["fontSize"]
+    low = small or int(size * 0.7)
+    label.update({"autoSize": True, "fontSizeMin": low, "fontSizeMax": size})
+    return components + [{"type": "TMPTextAdjustment", "sizes": {"10": [low, size], "41": [int(size * 0.8), size]}}]
+
+
 def caption(en, zh, size, color, align, bold=False):
     """A label in both languages: the English text, and the Traditional Chinese one for players
-    who read it."""
+    who read it; it shrinks to fit (see `fit`)."""
     label = {"type": "Label", "fontSize": size}
     if bold:
         label["bold"] = True
     label.update({"color": color, "alignment": align, "text": en})
-    return [label, {"type": "LanguageText", "texts": {"10": en, "41": zh}}]
+    return fit([label, {"type": "LanguageText", "texts": {"10": en, "41": zh}}])
 
 
 def logo(y):

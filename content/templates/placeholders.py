@@ -1,6 +1,7 @@
 """The stand-in screen templates of the apps still to come: each shows its title and a close
 control, nothing more. When a screen is finished, its line leaves STAND_INS and its template is
 made by the generator of its app."""
+from parts import fit
 
 # tag, stacking kind, English title, Traditional Chinese title (none left today: every screen
 # with a tag has its own template)
@@ -10,8 +11,8 @@ NOTE = {"10": "This part of the phone is still being built.", "41": "手機的�
 
 
 def text(en, zh, size, color, bold=False, align="MiddleCenter"):
-    return [{"type": "Label", "fontSize": size, "bold": bold, "color": color, "alignment": align, "text": en},
-            {"type": "LanguageText", "texts": {"10": en, "41": zh}}]
+    return fit([{"type": "Label", "fontSize": size, "bold": bold, "color": color, "alignment": align, "text": en},
+                {"type": "LanguageText", "texts": {"10": en, "41": zh}}])
 
 
 def card(tag, kind, en, zh):

@@ -6,6 +6,8 @@ Positions are from the screen's top-left corner (y going down as negative number
 1080 x 1920 screenshot. The words come from the Localization table (SceneText rows 10301-10322),
 so both languages live in one place; the animations are the timelines of each screen's animator,
 started by the triggers the screens fire."""
+from parts import fit
+
 ART = "UI/Scenes/"
 CLEAR = "#00000000"
 NIGHT = "#0b0f1a"
@@ -58,7 +60,7 @@ def text(text_id, size=44, color=CAPTION, bold=False, align="MiddleCenter"):
     label = {"type": "Label", "fontSize": size, "color": color, "alignment": align, "text": "", "lineSpacing": 1.15}
     if bold:
         label["bold"] = True
-    return [label, {"type": "SceneText", "id": text_id}]
+    return fit([label, {"type": "SceneText", "id": text_id}])
 
 
 def caption(name, text_id, y, active=True, size=46, h=190):
@@ -73,7 +75,9 @@ def sound(name, clip):
 
 
 def tap_area():
-    return node("TapArea", stretch(), [image(color=CLEAR, raycast=True), {"type": "Button"}])
+    """The whole screen as one tap: a press that wanders off (a swipe, a finger resting on the
+    glass and sliding) ends cancelled and does not advance the scene."""
+    return node("TapArea", stretch(), [image(color=CLEAR, raycast=True), {"type": "ClickEvent"}])
 
 
 def key(t, value, ease=None):
@@ -376,7 +380,7 @@ def ending():
     # A new line starts just below the box (hidden by its mask) and scrolls up into it, pushing the
     # earlier ones up by its own height.
     lines = [node(f"Line{i}", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 1], "sizeDelta": [920, 120]},
-                  [{"type": "Label", "fontSize": 42, "color": "#ffffff00", "alignment": "UpperCenter", "text": "", "lineSpacing": 1.2}])
+                  fit([{"type": "Label", "fontSize": 42, "color": "#ffffff00", "alignment": "UpperCenter", "text": "", "lineSpacing": 1.2}]))
              for i in range(3)]
     next_label = {"type": "Animator", "timelines": {"Play": {"tracks": [
         track("", "alpha", [key(0, 0), key(2.0, 0), key(2.6, 1, "OutQuad")])]}}, "triggers": {"Play": "Play"}}

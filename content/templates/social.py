@@ -6,6 +6,8 @@ Written by content/templates/build.py.
 
 Every rectangle of a card is laid out from its top-left corner (anchor and pivot at the top left,
 y going down as negative numbers); the screens move the parts vertically as the texts need."""
+from parts import fit
+
 INK = "#1f2430"
 SOFT = "#5b6372"
 MUTED = "#8a93a3"
@@ -27,7 +29,14 @@ def stretch(**extra):
     return r
 
 
-def label(text_en, text_zh=None, size=36, color=INK, bold=False, align="UpperLeft", wrap=True, raycast=False, spacing=None):
+def label(text_en, text_zh=None, size=36, color=INK, bold=False, align="UpperLeft", wrap=True, raycast=False, spacing=None,
+          shrink=None):
+    """A label, in both languages when `text_zh` is given. A caption in both languages or a line
+    that does not wrap shrinks to fit its box (parts.fit); a wrapping text the screen fills (a
+    post, a comment) keeps its size, since its box grows with it. `shrink` says otherwise
+    (numbers and the clock, which always fit, pass False)."""
+    if shrink is None:
+        shrink = text_zh is not None or not wrap
     c = {"type": "Label", "fontSize": size, "color": color, "alignment": align, "text": text_en}
     if bold:
         c["bold"] = True
@@ -40,7 +49,7 @@ def label(text_en, text_zh=None, size=36, color=INK, bold=False, align="UpperLef
     out = [c]
     if text_zh is not None:
         out.append({"type": "LanguageText", "texts": {"10": text_en, "41": text_zh}})
-    return out
+    return fit(out) if shrink else out
 
 
 def image(sprite=None, color=None, radius=None, raycast=None, border=None, sliced=False, aspect=False):
@@ -96,7 +105,7 @@ def header(en, zh, back=True):
         node("StatusBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 84]},
              [{"type": "NotchAdjustment", "ShiftGroup": "", "TopShift": True}],
              [node("Time", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "anchoredPosition": [64, 0],
-                            "sizeDelta": [240, 0]}, label("9:41", size=38, bold=True, align="MiddleLeft", wrap=False)),
+                            "sizeDelta": [240, 0]}, label("9:41", size=38, bold=True, align="MiddleLeft", wrap=False, shrink=False)),
               node("Icons", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-56, 0],
                              "sizeDelta": [240, 48]}, [image("UI/Common/StatusIcons", color="#2f3441", raycast=False)])]),
         node("Title", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 16],
@@ -299,7 +308,7 @@ def comment_popup():
 def profile(name, kind):
     fans = [node(f"Fan{i}", tl(i * 58, 0, 72, 72), [image("AvatarIcon/Default", raycast=False)]) for i in range(5)]
     stat = lambda key, x, en, zh: node(key, tl(x, 0, 230, 110), [], [
-        node("Count", tl(0, 0, 230, 60), label("0", size=46, bold=True, align="UpperCenter", wrap=False)),
+        node("Count", tl(0, 0, 230, 60), label("0", size=46, bold=True, align="UpperCenter", wrap=False, shrink=False)),
         node("Caption", tl(0, -62, 230, 44), label(en, zh, size=30, color=MUTED, align="UpperCenter", wrap=False))])
     info = node("AccountInfo", tl(0, 0, 1080, 700), [image(color="#ffffff")], [
         node("Cover", tl(0, 0, 1080, 210), [image(color="#bfe4ec", raycast=False)], [

@@ -5,6 +5,7 @@ Rectangles are laid out from the parent's top-left corner (anchor and pivot at t
 going down as negative numbers). Every caption carries its text in both languages (LanguageText)
 and its font-size range per language (TMPTextAdjustment), so the longer English words and the
 denser Chinese ones both fit."""
+from parts import fit
 from social import image, node, tl  # the social app's building blocks
 
 INK = "#1f2430"
@@ -27,22 +28,18 @@ def row_rect(y, h, inset=48):
 def caption(en, zh, size=44, color=INK, bold=False, align="MiddleLeft", small=None):
     """A label in both languages that shrinks to fit: down to `small` (English) or a little less
     shrinking for Chinese, whose glyphs are wider but the words shorter."""
-    low = small or int(size * 0.7)
-    return [{"type": "Label", "fontSize": size, "color": color, "alignment": align, "bold": bold, "text": en,
-             "autoSize": True, "fontSizeMin": low, "fontSizeMax": size},
-            {"type": "LanguageText", "texts": {"10": en, "41": zh}},
-            {"type": "TMPTextAdjustment", "sizes": {"10": [low, size], "41": [int(size * 0.8), size]}}]
+    return fit([{"type": "Label", "fontSize": size, "color": color, "alignment": align, "bold": bold, "text": en},
+                {"type": "LanguageText", "texts": {"10": en, "41": zh}}], small)
 
 
 def text(value, size=40, color=INK, align="MiddleLeft", bold=False, wrap=True):
     """A label whose text the screen sets, shrinking to fit like the captions."""
-    c = {"type": "Label", "fontSize": size, "color": color, "alignment": align, "text": value,
-         "autoSize": True, "fontSizeMin": int(size * 0.7), "fontSizeMax": size}
+    c = {"type": "Label", "fontSize": size, "color": color, "alignment": align, "text": value}
     if bold:
         c["bold"] = True
     if not wrap:
         c["wrap"] = False
-    return [c, {"type": "TMPTextAdjustment", "sizes": {"10": [int(size * 0.7), size], "41": [int(size * 0.8), size]}}]
+    return fit([c])
 
 
 

@@ -131,7 +131,7 @@ def slots():
         out.append(node(f"Slot{i}", dict(tl(480, -147 - i * 108, 880, 94), pivot=[0.5, 0.5]),
                         [{"type": "NextDayTransitionSlot"}, image("UI/Week/Slot", border=[40, 40, 40, 40], sliced=True)], [
                             node("Number", tl(26, 0, 60, 94), label(str(i + 1), size=34, bold=True, color="#c9bfd0",
-                                                                      align="MiddleCenter", wrap=False))]))
+                                                                      align="MiddleCenter", wrap=False, shrink=False))]))
     return node("ThisWeekGroup", tl(60, -300, 960, 770), [image(color="#ffffff", radius=48, raycast=False)], [
         node("Tape", tl(360, 26, 240, 64), [image("UI/Week/Tape", raycast=False)]),
         node("Heading", tl(48, -32, 864, 60), label("Your week", "你的一週", size=36, bold=True, color=MUTED, wrap=False)),

@@ -108,7 +108,10 @@ bool Label::Fits(float size, float scale, Vec2 rectSize) {
     const Key k{std::max(1, static_cast<int>(std::lround(size * scale))), enableWordWrapping ? rectSize.x * scale : 0,
                 enableWordWrapping, lineSpacing, bold};
     const TextLayoutResult& r = LayoutFor(k, probe_, probeKey_);
-    return !r.overflowX && r.height <= rectSize.y * scale + 0.5f && r.width <= rectSize.x * scale + 0.5f;
+    // One line that does not wrap is measured by its width only: its box may be lower than the
+    // font's line (a name on a card), and shrinking it for that would only make it smaller.
+    const bool oneLine = !enableWordWrapping && r.lines.size() <= 1;
+    return !r.overflowX && (oneLine || r.height <= rectSize.y * scale + 0.5f) && r.width <= rectSize.x * scale + 0.5f;
 }
 
 float Label::ChooseSize(float scale, Vec2 rectSize) {

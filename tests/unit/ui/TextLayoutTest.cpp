@@ -157,6 +157,20 @@ TEST_F(TextLayoutTest, AutoSizeTakesTheLargestSizeThatFits) {
     roomy.fontSizeMin = 12;
     roomy.fontSizeMax = 50;
     EXPECT_EQ(roomy.fontSizeUsed(), 50);
+    // one line that does not wrap shrinks for its width, never for a box lower than its line
+    Label& name = MakeLabel("Harbour Static", 1000, 30);
+    name.enableWordWrapping = false;
+    name.enableAutoSizing = true;
+    name.fontSizeMin = 12;
+    name.fontSizeMax = 50;
+    EXPECT_EQ(name.fontSizeUsed(), 50);
+    Label& narrow = MakeLabel("Harbour Static", 150, 30);
+    narrow.enableWordWrapping = false;
+    narrow.enableAutoSizing = true;
+    narrow.fontSizeMin = 12;
+    narrow.fontSizeMax = 50;
+    EXPECT_LT(narrow.fontSizeUsed(), 50);
+    EXPECT_LE(narrow.textBounds().x, 150.5f);
 }
 
 TEST_F(TextLayoutTest, LinksAreFoundUnderAPoint) {

@@ -55,6 +55,29 @@ TEST_F(SceneTest, MirrorTakesThreeStepsAndAClosingTap) {
     EXPECT_EQ(mirror.state(), MirrowPhase::None);
 }
 
+// The mirror reads the finger: a tap steps it on, a press that slides away (a swipe over the glass)
+// is cancelled and leaves it where it was; a small wobble is still a tap.
+TEST_F(SceneTest, MirrorStepsOnTapsNotOnPressesThatSlideAway) {
+    auto& mirror = Open<UITransitionMirrow>(UITAG::Transition_Mirrow);
+    auto& ev = ui.events();
+    const engine::Vec2 centre{engine.platform().DisplayWidth() / 2.0f, engine.platform().DisplayHeight() / 2.0f};
+    auto press = [&](std::initializer_list<engine::Vec2> path) {
+        ev.PointerDown(0, centre);
+        engine::Vec2 at = centre;
+        for (engine::Vec2 step : path) ev.PointerMove(0, at = centre + step);
+        ev.PointerUp(0, at);
+        ui.InputStep(engine.scene());
+    };
+    press({{0, 40}, {0, 160}});
+    EXPECT_EQ(mirror.state(), MirrowPhase::None);
+    press({{-30, 0}, {-70, 5}, {-20, 0}});  // out past the bound and back: still cancelled
+    EXPECT_EQ(mirror.state(), MirrowPhase::None);
+    press({{12, 10}});
+    EXPECT_EQ(mirror.state(), MirrowPhase::Phase1);
+    press({});
+    EXPECT_EQ(mirror.state(), MirrowPhase::Phase2);
+}
+
 TEST_F(SceneTest, HospitalCannotBeSkippedAndMovesTheWeekOnAfterThirtySeconds) {
     auto& ward = Open<UITransitionHospital>(UITAG::Transition_hospital);
     EXPECT_FALSE(screens->StackContain(UITAG::Transition_hospital));

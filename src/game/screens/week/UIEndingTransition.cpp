@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/Button.h"
+#include "game/framework/widgets/ClickEvent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMath.h"
@@ -51,7 +51,7 @@ bool Flag(const InkManager* ink, const char* name) {
 
 void UIEndingTransition::Bind(const ScreenParts& parts) {
     TransitionAnimation = &parts.Get<engine::ui::Animator>("");
-    parts.Get<engine::ui::Button>("TapArea").onClick.AddListener([this] { OnClick(); });
+    parts.Get<ClickEvent>("TapArea").EndCallBackFunction.AddListener([this] { OnClick(); });
     engine::Object& texts = parts.Object("Texts");
     for (std::size_t i = 0; i < texts.childCount(); ++i) {
         if (auto* label = texts.child(i)->GetComponent<engine::ui::Label>()) Texts.push_back(label);

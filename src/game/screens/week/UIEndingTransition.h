@@ -47,7 +47,8 @@ public:
     engine::Routine TextUp(engine::ui::Label* label);
     void OnConfirmRestart();
 
-    // Parts: the root's Animator (TransitionAnimation), TapArea (a button over the whole screen),
+    // Parts: the root's Animator (TransitionAnimation), TapArea (a press over the whole screen,
+    // ClickEvent: a press that moves away is cancelled),
     // Texts (its labels, in order), NextLabel (with its Animator), TextArrow, BlackImage, and the
     // keepsakes (BagpackScene/Keepsakes/Headphone ... Capybara) and the companions
     // (PhotoScene/Companions/Tavo ... Mib, Family).

@@ -1,7 +1,7 @@
 #include "game/screens/week/UITransitionMirrow.h"
 
 #include "engine/ui/Animator.h"
-#include "engine/ui/Button.h"
+#include "game/framework/widgets/ClickEvent.h"
 #include "game/framework/widgets/ScreenParts.h"
 
 #include <string>
@@ -20,7 +20,7 @@ std::string_view MirrowPhaseName(MirrowPhase phase) {
 
 void UITransitionMirrow::Bind(const ScreenParts& parts) {
     animator_ = &parts.Get<engine::ui::Animator>("");
-    parts.Get<engine::ui::Button>("TapArea").onClick.AddListener([this] { OnClick(); });
+    parts.Get<ClickEvent>("TapArea").EndCallBackFunction.AddListener([this] { OnClick(); });
 }
 
 void UITransitionMirrow::Show() {

@@ -23,7 +23,8 @@ class UITransitionMirrow : public WeekScene {
 public:
     void Show() override;
     void OnClick();
-    // Parts: the root's Animator, TapArea (a button over the whole screen).
+    // Parts: the root's Animator, TapArea (a press over the whole screen, ClickEvent: a press that
+    // moves away is cancelled).
     void Bind(const ScreenParts& parts);
 
     MirrowPhase state() const { return currentMirrowState; }
