@@ -47,15 +47,29 @@ void Engine::RunFrame(float dt) {
     time_.realtime += dt;
     ++time_.frameCount;
 
+    // the steps are timed only when someone gathers the figures
+    const bool timed = frameStats_ != nullptr;
+    const std::uint64_t t0 = timed ? NowNanoseconds() : 0;
     input_.NewFrame();
     for (auto& hook : inputHooks_) hook();
     scene_->UpdatePhase(time_.deltaTime);
     scene_->routines().RunTimed();
+    const std::uint64_t t1 = timed ? NowNanoseconds() : 0;
     for (auto& hook : layoutHooks_) hook();
+    const std::uint64_t t2 = timed ? NowNanoseconds() : 0;
     for (auto& hook : renderHooks_) hook();
+    const std::uint64_t t3 = timed ? NowNanoseconds() : 0;
     scene_->routines().RunEndOfFrame();
     scene_->DestroyPhase();
+    const std::uint64_t t4 = timed ? NowNanoseconds() : 0;
     for (auto& hook : frameEndHooks_) hook();
+    if (timed) {
+        const std::uint64_t t5 = NowNanoseconds();
+        auto ms = [](std::uint64_t a, std::uint64_t b) { return static_cast<double>(b - a) * 1e-6; };
+        // the end-of-frame routines and tear-down count with the update
+        frameStats_->Add(frameLabel_ ? frameLabel_() : std::string("frame"),
+                         {.update = ms(t0, t1) + ms(t3, t4), .layout = ms(t1, t2), .draw = ms(t2, t3), .save = ms(t4, t5), .total = ms(t0, t5)});
+    }
 }
 
 void Engine::RunFrame() {

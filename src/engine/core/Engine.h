@@ -11,6 +11,7 @@
 //   8. frame-end hooks              (the game's save point: the state after everything above)
 // While an Engine lives, Engine::Current() names it: the game's static helpers (table loading,
 // saving) and the single-instance managers reach the services through it.
+#include "engine/core/FrameStats.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -60,6 +61,12 @@ public:
     void AddLayoutHook(Hook hook) { layoutHooks_.push_back(std::move(hook)); }
     void AddRenderHook(Hook hook) { renderHooks_.push_back(std::move(hook)); }
     void AddFrameEndHook(Hook hook) { frameEndHooks_.push_back(std::move(hook)); }
+    // Gathers the time of each frame's steps into `stats` (null: none), under the name `label`
+    // gives for the frame (the screen on top); see FrameStats.h.
+    void SetFrameStats(FrameStats* stats, std::function<std::string()> label = {}) {
+        frameStats_ = stats;
+        frameLabel_ = std::move(label);
+    }
 
     // Runs one frame of `dt` seconds (unscaled).
     void RunFrame(float dt);
@@ -79,6 +86,8 @@ private:
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Scene> scene_;
     std::vector<Hook> inputHooks_, layoutHooks_, renderHooks_, frameEndHooks_;
+    FrameStats* frameStats_ = nullptr;
+    std::function<std::string()> frameLabel_;
     std::uint64_t lastTicks_ = 0;
 };
 

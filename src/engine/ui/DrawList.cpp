@@ -133,6 +133,10 @@ bool SurfaceOpaque(SDL_Surface* surface) {
 }
 
 void DrawList::Push(DrawCommand c, const SDL_Rect* clip) {
+    if (wholePixels_) {
+        c.dst = {std::trunc(c.dst.x), std::trunc(c.dst.y), std::trunc(c.dst.w), std::trunc(c.dst.h)};
+        if (c.kind == DrawCommand::Kind::Copy) c.scaled = c.src.w != static_cast<int>(c.dst.w) || c.src.h != static_cast<int>(c.dst.h);
+    }
     c.area = Bounds(c.dst);
     if (clip) {
         c.hasClip = true;

@@ -49,6 +49,9 @@ public:
     void AddCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const SDL_Rect* clip);
     void AddFill(SDL_Renderer* renderer, const SDL_FRect& dst, const SDL_Rect* clip);
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    // The software renderer draws at whole pixels, truncating positions and sizes: commands are
+    // kept as it will draw them, so that a move by a fraction of a pixel is no change.
+    void SetWholePixels(bool whole) { wholePixels_ = whole; }
     void Clear() { commands_.clear(); }
     // Drops every command that a later opaque command covers entirely.
     void DropCovered(int screenWidth, int screenHeight);
@@ -56,6 +59,7 @@ public:
 private:
     void Push(DrawCommand c, const SDL_Rect* clip);
     std::vector<DrawCommand> commands_;
+    bool wholePixels_ = false;
 };
 
 // The screen areas where `next` may draw other pixels than `last` did, merged into a few

@@ -9,6 +9,11 @@
 
 namespace engine::ui {
 
+namespace {
+// How near (canvas units) a pulled list must come back to its bounds to stop there.
+constexpr float kRestDistance = 0.5f;
+}  // namespace
+
 float ScrollRect::SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     if (dt <= 0) return current;
@@ -187,6 +192,12 @@ void ScrollRect::Step(float dt) {
             float& v = axis == 0 ? velocity_.x : velocity_.y;
             const float off = axis == 0 ? offset.x : offset.y;
             if (movementType == MovementType::Elastic && off != 0) {
+                if (std::abs(off) < kRestDistance && std::abs(v) < 1) {
+                    // close enough: at rest, rather than creeping closer by a fraction of a pixel a frame
+                    p += off;
+                    v = 0;
+                    continue;
+                }
                 p = SmoothDamp(p, p + off, v, elasticity, dt);
                 if (std::abs(v) < 1) v = 0;
             } else if (inertia) {

@@ -68,6 +68,8 @@ void UiSystem::RenderStep(Scene& scene, bool retained) {
     ctx.fonts = &fonts_;
     ctx.list = next_.get();
     next_->Clear();
+    SDL_RendererInfo info{};
+    next_->SetWholePixels(SDL_GetRendererInfo(config_.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     for (Canvas* c : Canvases(scene)) RenderCanvas(*c, ctx);
     const int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
     next_->DropCovered(w, h);

@@ -108,6 +108,12 @@ std::optional<std::string> GameApp::Dump(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+std::string GameApp::TopScreenName() {
+    const UIController* screens = UIController::Existing();
+    if (!screens || screens->stack().empty()) return "none";
+    return std::string(UITagName(screens->stack().back()->uiTag));
+}
+
 std::optional<std::string> GameApp::Open(const std::string& tagName) {
     const std::optional<UITAG> tag = UITagFromName(tagName);
     if (!tag || *tag == UITAG::None) return "no screen is called \"" + tagName + "\"";

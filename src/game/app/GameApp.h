@@ -37,6 +37,8 @@ public:
     static std::optional<std::string> Dump(const std::filesystem::path& file);
     // The same text.
     static std::string DumpText();
+    // The screen on top of the stack ("Main", "Message"), as the frame figures name a frame.
+    static std::string TopScreenName();
     // The play script's open: shows the screen of a tag name ("Ending") through the screen registry,
     // as the game's own buttons do. Returns an error text, or nothing.
     static std::optional<std::string> Open(const std::string& tagName);

@@ -24,8 +24,10 @@ std::string OptionsHelp() {
            "  --lang CODE         system language: 10 English, 41 Traditional Chinese, or the platform's number\n"
            "  --seed N            seed of the random numbers\n"
            "  --size WxH          window or frame size in pixels (default 540x960)\n"
-            "  --debug             the settings open the debug console; F5 reloads the tables and\n"
-            "                      the current week's story from disk, keeping the progress\n"
+           "  --debug             the settings open the debug console; F5 reloads the tables and\n"
+           "                      the current week's story from disk, keeping the progress\n"
+           "  --frame-stats [FILE] on exit, print each screen's frame times (update, layout, draw,\n"
+           "                      save, total: p50, p95, max); with FILE, every frame's as CSV\n"
            "  --help              this text\n";
 }
 
@@ -42,6 +44,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             out.headless = true;
         } else if (a == "--debug") {
             out.debug = true;
+        } else if (a == "--frame-stats") {
+            out.frameStats = true;
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) out.frameStatsFile = args[++i];
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--frames") {

@@ -22,6 +22,8 @@ struct Options {
     int width = 540;
     int height = 960;
     bool debug = false;                    // writer's tools: the debug console in the settings, F5 reloads content
+    bool frameStats = false;               // print where each screen's frame time goes on exit
+    std::filesystem::path frameStatsFile;  // ... and write every frame's times there as CSV
     bool help = false;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdl/Display.h"
@@ -146,9 +147,20 @@ int Run(const game::Options& options) {
         display.Present();
     });
 
+    engine::FrameStats frameStats;
+    if (options.frameStats) engine.SetFrameStats(&frameStats, game::GameApp::TopScreenName);
+
     engine::Log::Info("Velmora started (" + std::string(options.headless ? "headless" : "window") + ")");
     engine.Run(options.frames, [&] { return !runner || !runner->finished(); });
     if (runner && runner->failed()) shotFailed = true;
+    if (options.frameStats) {
+        engine.SetFrameStats(nullptr);
+        std::cout << frameStats.Summary();
+        if (!options.frameStatsFile.empty() && !frameStats.WriteCsv(options.frameStatsFile)) {
+            engine::Log::Error("Cannot write " + options.frameStatsFile.string());
+            shotFailed = true;
+        }
+    }
     engine.prefs().Flush();
     return shotFailed ? 1 : 0;
 }
