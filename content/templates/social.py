@@ -268,8 +268,12 @@ def screen(name, kind, comps, children, background=PAGE, cache=True):
 def newsfeed():
     read_more = node("ReadMore", tl(0, 0, 1080, 130), [image(color="#00000000")] + button(), [
         node("Text", stretch(), label("See more posts", "查看更多貼文", size=38, bold=True, color=TEAL, align="MiddleCenter", wrap=False))])
+    # the back key's "press again to quit" hint; its text comes from the localization table
+    quit_hint = node("QuitHint", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 180],
+                                  "sizeDelta": [760, 120]}, [image(color="#2f3441e6", radius=60, raycast=False)], [
+        node("Text", stretch(), label("", size=38, color="#ffffff", align="MiddleCenter", wrap=False))], active=False)
     return screen("Newsfeed", "StackedNormal", {"type": "UINewsfeed", "PostPrefab": "NewsfeedPost"},
-                  [scroll([read_more]), header("Feed", "動態")])
+                  [scroll([read_more]), header("Feed", "動態"), quit_hint])
 
 
 def single_post():
