@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,8 @@ void UIPushNotification::Bind(const ScreenParts& parts) {
     avatar = &parts.Get<engine::ui::Image>("Banner/Avatar");
     MessageText = &parts.Get<engine::ui::Label>("Banner/Text");
     PushAnimator = &parts.Get<engine::ui::Animator>("");
+    FlickHint = &parts.Object("Banner/FlickHint");
+    FlickHint->SetActive(false);
     parts.Get<engine::ui::Button>("Banner").onClick.AddListener([this] { OnClick(); });
     parts.Object("Banner").AddComponent<BannerExit>().onExit = [this](const engine::ui::PointerEventData& e) { OnPointerExit(e); };
 }
@@ -59,6 +62,10 @@ void UIPushNotification::PopNofitication(const NotificationData& entry) {
     const auto picture = GetPushNotificationAvatar(entry);
     avatar->gameObject().SetActive(picture.has_value());
     if (picture) avatar->SetSprite(picture->path);
+    engine::Prefs& prefs = engine().prefs();
+    const bool hint = prefs.GetInt(kFlickHintKey, 0) == 0;
+    FlickHint->SetActive(hint);
+    if (hint) prefs.SetInt(kFlickHintKey, 1);
 }
 
 void UIPushNotification::OnPointerExit(const engine::ui::PointerEventData& e) {
@@ -70,6 +77,10 @@ void UIPushNotification::OnPointerExit(const engine::ui::PointerEventData& e) {
 void UIPushNotification::OnClick() {
     PlayerController* player = PlayerController::Instance();
     if (!player || !player->gameData) return;
+    if (queue.WaitForAnimation > NotificationQueue::kShowSeconds - kTapGuard) {
+        engine::Log::Info("Push notification: tap in the banner's first half second ignored");
+        return;
+    }
     auto& all = player->gameData->Notifications;
     const long index = static_cast<long>(all.size()) - static_cast<long>(queue.NotificationMessage.size()) - 1;
     if (index < 0 || index >= static_cast<long>(all.size()) || !all[static_cast<std::size_t>(index)]) return;
