@@ -14,8 +14,11 @@
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/ScreenParts.h"
 #include "game/screens/chat/ChatOpener.h"
+#include "game/screens/chat/UIMessage.h"
 #include "game/screens/social/LabelLines.h"
 #include "game/screens/social/UINewsfeed_SinglePost.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -45,10 +48,24 @@ void UIPushNotification::Bind(const ScreenParts& parts) {
 void UIPushNotification::OnUpdate(float dt) {
     PlayerController* player = PlayerController::Instance();
     if (!player || !player->gameData) return;
+    if (DayEndWaits(player->gameData->Notifications)) return;
     auto pushed = queue.Step(dt, player->gameData->Notifications, [this] {
         return engine().random().Range(NotificationQueue::kMinDelay, NotificationQueue::kMaxDelay);
     });
     if (pushed) PopNofitication(*pushed);
+}
+
+bool UIPushNotification::DayEndWaits(const std::vector<NotificationQueue::Entry>& all) const {
+    UIController* ui = UIController::Instance();
+    // (a conversation on the stack already exists: asking for it makes nothing)
+    if (!ui || !ui->StackContain(UITAG::Message)) return false;
+    const auto* chat = ui->GetController<UIMessage>(UITAG::Message);
+    if (!chat || !chat->InDelayShowTalk) return false;
+    const auto isDayEnd = [](const NotificationQueue::Entry& e) {
+        return e && e->Type == NotificationType::Battery && e->TextID == GlobalDefine::DayEndNotificationTextID;
+    };
+    if (!queue.NotificationMessage.empty()) return isDayEnd(queue.NotificationMessage.front().first);
+    return std::any_of(all.begin(), all.end(), [&](const auto& e) { return e && e->IsNew && isDayEnd(e); });
 }
 
 void UIPushNotification::PopNofitication(const NotificationData& entry) {
@@ -100,7 +117,10 @@ std::optional<PictureResource> UIPushNotification::GetPushNotificationAvatar(con
             }
             return ImageLoader::GetAvatarByID(post->AccountID());
         }
-        case NotificationType::Battery: break;
+        case NotificationType::Battery:
+            // the phone's line at a day's end points at the feed
+            if (nd.TextID == GlobalDefine::DayEndNotificationTextID) return ImageLoader::Find(kFeedIcon);
+            break;
     }
     return std::nullopt;
 }

@@ -4,7 +4,8 @@
 // upward takes the banner away; a tap opens what it is about. A banner takes no tap in its first
 // half second on screen (the tap was meant for what it slid over), rests below the header of the
 // screen beneath so that screen's back control stays free, and the very first banner carries a
-// hint that a flick takes it away.
+// hint that a flick takes it away. The phone's line at a day's end waits for the conversation on
+// screen to finish its reveal.
 //
 // Parts: Banner (its button, and the pointer exit that dismisses), Banner/Avatar, Banner/Text,
 // Banner/FlickHint;
@@ -30,6 +31,7 @@ class UIPushNotification : public UIControllerBasic {
 public:
     static constexpr float kDismissFlick = 30;  // canvas units upward in one frame
     static constexpr int kBannerLines = 3;
+    static constexpr const char* kFeedIcon = "UI/Main/Icon_Newsfeed";
     static constexpr float kTapGuard = 0.5f;  // seconds a new banner ignores taps
     // Preference set once the flick hint has been shown (once per installation).
     static constexpr const char* kFlickHintKey = "PushFlickHinted";
@@ -48,6 +50,11 @@ public:
     void PopNofitication(const NotificationData& entry);
 
     void Bind(const ScreenParts& parts);
+
+private:
+    // The phone's line at a day's end waits while a conversation is still revealing its lines,
+    // so it comes after the day's last line.
+    bool DayEndWaits(const std::vector<NotificationQueue::Entry>& all) const;
 
 protected:
     void OnUpdate(float dt) override;
