@@ -320,10 +320,17 @@ engine::Routine UIMessage::OptionMoveProcess(bool show, float height) {
     }
     panel.rect().anchoredPosition = {0, to};
     engine::ui::SetSizeWithCurrentAnchors(viewport, 1, viewport.rect().anchoredPosition.y - to);
+    // The content fills at least the new viewport and no more, so its end is the newest line.
+    ResizeScrollviewContnet();
+    // (the list's own drift from the moves above would carry it off its end again)
+    MessageScrollview->StopMovement();
     SetScrollPosition(0);
     TalkLayoutBackground->SetAlpha(show ? 1.0f : 0.0f);
     IsOptionOpened = show;
     optionMove_ = {};
+    // With the answers up the newest line stays in view just above the panel: it is what they
+    // answer. Without answers the room opens at its first unread line.
+    if (show) isScrollToLastRead = false;
     ScrollToLastRead();
 }
 
