@@ -59,6 +59,7 @@ void UIMessage::Bind(const ScreenParts& parts) {
     dragReceiver_ = &parts.Get<DragFallbackReciever>("Body/MessageScrollview");
     MessageContent = &parts.Object("Body/MessageScrollview/MessageContent");
     TypingText = &parts.Object("Body/MessageScrollview/MessageContent/TypingText");
+    TypingAvatar = &parts.Get<engine::ui::Image>("Body/MessageScrollview/MessageContent/TypingText/Avatar");
     OptionLayout = &parts.Object("Body/OptionLayout");
     TalkLayoutBackground = &parts.Get<engine::ui::Image>("Body/OptionLayout/TalkLayoutBackground");
     OptionContent = &parts.Object("Body/OptionLayout/OptionContent");
@@ -387,6 +388,10 @@ engine::Routine UIMessage::DelayShowTalk(std::shared_ptr<MessageData> data) {
             i = next;
             continue;
         }
+        // the indicator shows who is typing: the next line's speaker
+        const auto avatar = ImageLoader::GetAvatarByID(data->HistoryMessage[next].AccountID);
+        TypingAvatar->gameObject().SetActive(avatar.has_value());
+        if (avatar) TypingAvatar->SetSprite(avatar->path);
         TypingText->SetActive(true);
         TypingText->SetAsLastSibling();
         ContentUpdate = true;
