@@ -2,8 +2,8 @@
 // The push banner (screen tag PushNotification): opened when gameplay starts and always active,
 // it pushes every new notification once, one at a time, after a short random delay. A flick
 // upward takes the banner away; a tap opens what it is about. A banner takes no tap in its first
-// half second on screen (the tap was meant for what it slid over), rests below the header of the
-// screen beneath so that screen's back control stays free, and the very first banner carries a
+// half second on screen (the tap was meant for what it slid over), leaves the left column free so
+// the back control of the screen beneath stays in reach, and the very first banner carries a
 // hint that a flick takes it away. The phone's line at a day's end waits for the conversation on
 // screen to finish its reveal.
 //
