@@ -336,6 +336,18 @@ def message():
                                         },
                                         "children": [
                                             {
+                                                # who is typing: the next speaker's avatar, as on their bubbles
+                                                "name": "Avatar",
+                                                "rect": {
+                                                    "anchorMin": [0, 1],
+                                                    "anchorMax": [0, 1],
+                                                    "pivot": [0, 1],
+                                                    "anchoredPosition": [28, -2],
+                                                    "sizeDelta": [112, 112],
+                                                },
+                                                "components": [{"type": "Image", "sprite": "AvatarIcon/Default", "raycastTarget": False}],
+                                            },
+                                            {
                                                 "name": "Bubble",
                                                 "rect": {
                                                     "anchorMin": [0, 1],

@@ -38,6 +38,8 @@ def loading():
                 "LogoSpriteZH": "UI/Main/LogoSpriteZH",
             },
             {"type": "Image", "sprite": "UI/Loading/Background"},
+            # "Tap to start": a tap anywhere on the title starts, not only on its button
+            {"type": "Button", "pressedColor": "#ffffff", "highlightedColor": "#ffffff"},
             {
                 "type": "Animator",
                 "entry": "Idle",

@@ -277,8 +277,12 @@ def screen(name, kind, comps, children, background=PAGE, cache=True):
 def newsfeed():
     read_more = node("ReadMore", tl(0, 0, 1080, 130), [image(color="#00000000")] + button(), [
         node("Text", stretch(), label("See more posts", "查看更多貼文", size=38, bold=True, color=TEAL, align="MiddleCenter", wrap=False))])
+    # the back key's "press again to quit" hint; its text comes from the localization table
+    quit_hint = node("QuitHint", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 180],
+                                  "sizeDelta": [760, 120]}, [image(color="#2f3441e6", radius=60, raycast=False)], [
+        node("Text", stretch(), label("", size=38, color="#ffffff", align="MiddleCenter", wrap=False))], active=False)
     return screen("Newsfeed", "StackedNormal", {"type": "UINewsfeed", "PostPrefab": "NewsfeedPost"},
-                  [scroll([read_more]), header("Feed", "動態")])
+                  [scroll([read_more]), header("Feed", "動態"), quit_hint])
 
 
 def single_post():
@@ -378,9 +382,14 @@ def post_popup():
             ]}
 
 
+BANNER_WIDTH = 904  # from x 152 to 1056: the headers' back control ends at x 136
+BANNER_X = 152 + BANNER_WIDTH // 2 - 540
+
+
 def push_notification():
-    banner = node("Banner", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 320],
-                             "sizeDelta": [1016, 226]}, [image(color="#ffffff", radius=44)] + button(), [
+    # The banner leaves the left column free: the back control of the screen beneath stays in reach.
+    banner = node("Banner", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [BANNER_X, 320],
+                             "sizeDelta": [BANNER_WIDTH, 226]}, [image(color="#ffffff", radius=44)] + button(), [
         node("Shadow", {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, -6], "sizeDelta": [8, 8]},
              [image(color="#1f243024", radius=48, raycast=False)]),
         node("Face", stretch(), [image(color="#ffffff", radius=44, raycast=False)]),
@@ -389,16 +398,20 @@ def push_notification():
         node("App", tl(196, -22, 560, 40), label("VELMORA", size=28, bold=True, color=MUTED, wrap=False)),
         node("Now", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-36, -22], "sizeDelta": [200, 40]},
              label("now", "現在", size=28, color=MUTED, align="UpperRight", wrap=False)),
-        node("Text", tl(196, -64, 780, 140), label("", size=34, spacing=1.05)),
+        node("Text", tl(196, -64, BANNER_WIDTH - 232, 140), label("", size=34, spacing=1.05)),
+        node("FlickHint", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 1], "anchoredPosition": [0, -14],
+                           "sizeDelta": [560, 72]}, [image(color="#2f3441e6", radius=36, raycast=False)],
+             [node("Text", stretch(), label("Flick up to dismiss", "往上滑就能關掉", size=32, color="#ffffff", align="MiddleCenter",
+                                            wrap=False))], active=False),
     ])
     slide = lambda keys: {"tracks": [{"target": "Banner", "property": "anchoredPosition", "keys": keys}]}
     return {"name": "PushNotification", "rect": stretch(),
             "components": [{"type": "UIPushNotification", "uiType": "Standalone", "isCache": True},
                            {"type": "Animator",
                             "timelines": {
-                                "PushIn": slide([{"t": 0, "value": [0, 320]}, {"t": 0.35, "value": [0, -48], "ease": "OutCubic"},
-                                                 {"t": 2.15, "value": [0, -48]}, {"t": 2.5, "value": [0, 320], "ease": "InCubic"}]),
-                                "PushOut": slide([{"t": 0, "value": [0, -48]}, {"t": 0.2, "value": [0, 320], "ease": "InQuad"}])},
+                                "PushIn": slide([{"t": 0, "value": [BANNER_X, 320]}, {"t": 0.35, "value": [BANNER_X, -48], "ease": "OutCubic"},
+                                                 {"t": 2.15, "value": [BANNER_X, -48]}, {"t": 2.5, "value": [BANNER_X, 320], "ease": "InCubic"}]),
+                                "PushOut": slide([{"t": 0, "value": [BANNER_X, -48]}, {"t": 0.2, "value": [BANNER_X, 320], "ease": "InQuad"}])},
                             "triggers": {"Push": "PushIn"},
                             "bools": {"End": {"true": "PushOut"}}}],
             "children": [banner]}

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/UiSystem.h"
@@ -136,6 +137,7 @@ const std::vector<PlayCommand>& PlayScriptRunner::Commands() {
         {"expect-active", "expect-active PATH", "fails unless the object is active in the hierarchy", 1, ParseExpectActive, &R::ExpectState},
         {"expect-inactive", "expect-inactive PATH", "fails unless the object exists and is inactive", 1, ParseExpectInactive, &R::ExpectState},
         {"expect", "expect PATH active|inactive", "the same", 2, ParseExpectState, &R::ExpectState},
+        {"expect-visible", "expect-visible PATH", "fails unless the active object lies wholly inside every mask above it (a scrolled list's viewport)", 1, PathOnly, &R::ExpectVisible},
         {"expect-text", "expect-text PATH TEXT", "fails unless the object's label shows TEXT (the rest of the line)", kRest, ParseExpectText, &R::ExpectText},
         {"hold", "hold PATH SECONDS", "presses, and goes on after SECONDS with the pointer still down", 2, PathAndSeconds, &R::Hold},
         {"release", "release", "lifts the pointer of a hold", 0, NoWords, &R::Release},
@@ -388,6 +390,25 @@ bool PlayScriptRunner::ExpectState(const PlayStep& s) {
     if (s.text == "inactive" && o->activeInHierarchy()) {
         Fail(s, "the object is active");
         return false;
+    }
+    return true;
+}
+
+bool PlayScriptRunner::ExpectVisible(const PlayStep& s) {
+    Object* o = Resolve(s, true);
+    if (!o) return false;
+    const Rect rect = WorldRect(*o);
+    constexpr float kSlack = 0.5f;  // canvas units of rounding
+    for (const Object* up = o->parent(); up; up = up->parent()) {
+        if (!up->GetComponent<RectMask>()) continue;
+        const Rect mask = WorldRect(*up);
+        if (rect.x < mask.x - kSlack || rect.y < mask.y - kSlack || rect.xMax() > mask.xMax() + kSlack ||
+            rect.yMax() > mask.yMax() + kSlack) {
+            Fail(s, "the object (y " + std::to_string(static_cast<int>(rect.y)) + " to " +
+                        std::to_string(static_cast<int>(rect.yMax())) + ") is not wholly inside the mask of " + up->name() +
+                        " (y " + std::to_string(static_cast<int>(mask.y)) + " to " + std::to_string(static_cast<int>(mask.yMax())) + ")");
+            return false;
+        }
     }
     return true;
 }

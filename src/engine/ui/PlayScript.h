@@ -112,6 +112,7 @@ private:
     bool Shot(const PlayStep& step);
     bool Dump(const PlayStep& step);
     bool ExpectState(const PlayStep& step);
+    bool ExpectVisible(const PlayStep& step);
     bool ExpectText(const PlayStep& step);
     bool Quit(const PlayStep& step);
     bool Hold(const PlayStep& step);

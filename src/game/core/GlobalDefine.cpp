@@ -56,6 +56,8 @@ std::string GlobalDefine::GenerateNotificationText(const NotificationData& data,
         case NotificationType::Message:
             return tables.GetAccountText(data.AccountID) + "\n" + NotificationBody(data, tables);
         case NotificationType::Battery:
+            // the phone's own lines (the end of a day) carry a text; older entries have none
+            if (data.TextID != 0) return NotificationBody(data, tables);
             break;
     }
     return {};

@@ -17,6 +17,8 @@ public:
 
     static constexpr std::int32_t PlayerAccountID = 2001001;
     static constexpr std::int32_t TodoListBaseID = 15000000;
+    // The phone's line at the end of a story day: the next day waits behind the newsfeed.
+    static constexpr std::int32_t DayEndNotificationTextID = 10072;
     // 8 August 2021, 00:00: the first day of story week 1.
     static inline const DateTime StoryStartDate = DateTime::Date(2021, 8, 8);
 

@@ -72,6 +72,11 @@ void PlayerController::RunRule(const TriggerTableData& rule, TriggerDispatchGuar
 
 void PlayerController::InvokeSpecial(std::int32_t TargetUUID) {
     if (TargetUUID >= kDayEndFirst && TargetUUID <= kDayEndLast) {
+        // the day's end gets a line from the phone, once, so the player knows the feed leads on
+        if (!gameData->NextDay) {
+            gameData->Notifications.push_back(std::make_shared<NotificationData>(
+                NotificationType::Battery, 0, GlobalDefine::DayEndNotificationTextID, std::vector<std::int32_t>{}, 0));
+        }
         gameData->NextDay = true;
         InvokeTrigger(TriggerType::SPECIAL, TargetUUID);
     } else if (IsEnding(TargetUUID)) {

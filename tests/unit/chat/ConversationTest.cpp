@@ -62,7 +62,7 @@ TEST_F(ConversationTest, OpensOnTheLastThirtyEntriesAndLoadsOlderOnesAbove) {
     EXPECT_FALSE(bubbles[15]->Name->gameObject().activeSelf()) << "the old page joins the group below it";
 }
 
-TEST_F(ConversationTest, OpensAtTheFirstUnreadEntryAndOffersTheChoicesOnThePanel) {
+TEST_F(ConversationTest, OpensAtTheFirstUnreadEntryAndOffersTheChoicesOnThePanelUnderTheNewestLine) {
     auto room = AddRoom(2001007, 12, 2001007);
     for (int i = 0; i < 4; ++i) room->HistoryMessage[i].Read = true;
     OfferChoices(room, {Choice(room, 50102101, 0), Choice(room, 50102102, 1)});
@@ -81,7 +81,8 @@ TEST_F(ConversationTest, OpensAtTheFirstUnreadEntryAndOffersTheChoicesOnThePanel
     auto* label = Talk().OptionObjectList[0]->Find("Text")->GetComponent<engine::ui::Label>();
     EXPECT_EQ(label->text(), "camels are very hydrated, thank you");
     EXPECT_FLOAT_EQ(engine::ui::RectSize(*Talk().OptionObjectList[0]).x, engine::ui::RectSize(label->gameObject()).x + 80);
-    EXPECT_NEAR(Talk().MessageScrollview->verticalNormalizedPosition(), 1 - 4.0f / 12, 0.01f);
+    // With the answers up the list shows its end, the line they answer, above the panel.
+    EXPECT_FLOAT_EQ(Talk().MessageScrollview->verticalNormalizedPosition(), 0);
 
     // Picture choices come as pictures.
     OfferChoices(room, {Choice(room, 0, 0, "Cafe"), Choice(room, 0, 1, "Food")});

@@ -24,7 +24,8 @@ TEST_F(NotificationTextTest, EachKind) {
         {{NotificationType::Message, 2001002, 200, {}, 0}, "Tavo\n{0} and {1} are here"},  // no tags: not a format
         {{NotificationType::Achievement, 1, 0, {}, 0},
          "Achievement unlocked: <b><color=#5DA2C6>Returned With Inventory</color></b>"},
-        {{NotificationType::Battery, 2001002, 100, {}, 0}, ""},
+        {{NotificationType::Battery, 2001002, 0, {}, 0}, ""},         // no text of its own
+        {{NotificationType::Battery, 0, 100, {}, 0}, "Hello"},        // the phone's line at a day's end
         {{NotificationType::Message, 77, 100, {}, 0}, "No such account : 77\nHello"},
     };
     for (const auto& c : cases) EXPECT_EQ(GlobalDefine::GenerateNotificationText(c.data), c.text);

@@ -216,7 +216,7 @@ TEST_F(PostCardTest, AVoteFillsTheBarsOverOneAndAHalfSeconds) {
     EXPECT_EQ(card.PostDataCache->VoteID, 3010153);
     for (auto* option : card.VoteComponent) EXPECT_FALSE(option->clickable);
     Frames(20);
-    EXPECT_NE(card.VoteComponent[2]->Percentage->text(), "28%") << "still filling";
+    EXPECT_EQ(card.VoteComponent[2]->Percentage->text(), "8%") << "still filling, in whole per cents";
     Frames(140);
     EXPECT_EQ(card.VoteComponent[2]->Percentage->text(), "28%");
     const float w = engine::ui::RectSize(card.VoteComponent[2]->gameObject()).x;

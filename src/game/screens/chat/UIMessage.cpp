@@ -59,6 +59,7 @@ void UIMessage::Bind(const ScreenParts& parts) {
     dragReceiver_ = &parts.Get<DragFallbackReciever>("Body/MessageScrollview");
     MessageContent = &parts.Object("Body/MessageScrollview/MessageContent");
     TypingText = &parts.Object("Body/MessageScrollview/MessageContent/TypingText");
+    TypingAvatar = &parts.Get<engine::ui::Image>("Body/MessageScrollview/MessageContent/TypingText/Avatar");
     OptionLayout = &parts.Object("Body/OptionLayout");
     TalkLayoutBackground = &parts.Get<engine::ui::Image>("Body/OptionLayout/TalkLayoutBackground");
     OptionContent = &parts.Object("Body/OptionLayout/OptionContent");
@@ -320,10 +321,17 @@ engine::Routine UIMessage::OptionMoveProcess(bool show, float height) {
     }
     panel.rect().anchoredPosition = {0, to};
     engine::ui::SetSizeWithCurrentAnchors(viewport, 1, viewport.rect().anchoredPosition.y - to);
+    // The content fills at least the new viewport and no more, so its end is the newest line.
+    ResizeScrollviewContnet();
+    // (the list's own drift from the moves above would carry it off its end again)
+    MessageScrollview->StopMovement();
     SetScrollPosition(0);
     TalkLayoutBackground->SetAlpha(show ? 1.0f : 0.0f);
     IsOptionOpened = show;
     optionMove_ = {};
+    // With the answers up the newest line stays in view just above the panel: it is what they
+    // answer. Without answers the room opens at its first unread line.
+    if (show) isScrollToLastRead = false;
     ScrollToLastRead();
 }
 
@@ -380,6 +388,10 @@ engine::Routine UIMessage::DelayShowTalk(std::shared_ptr<MessageData> data) {
             i = next;
             continue;
         }
+        // the indicator shows who is typing: the next line's speaker
+        const auto avatar = ImageLoader::GetAvatarByID(data->HistoryMessage[next].AccountID);
+        TypingAvatar->gameObject().SetActive(avatar.has_value());
+        if (avatar) TypingAvatar->SetSprite(avatar->path);
         TypingText->SetActive(true);
         TypingText->SetAsLastSibling();
         ContentUpdate = true;

@@ -56,6 +56,7 @@ public:
     engine::Object* OptionLayout = nullptr;
     engine::ui::Image* TalkLayoutBackground = nullptr;
     engine::Object* TypingText = nullptr;
+    engine::ui::Image* TypingAvatar = nullptr;  // the avatar of the one typing
     std::string otherBubbleTemplate = "MessageBubbleOther";
     std::string playerBubbleTemplate = "MessageBubblePlayer";
     std::string optionTemplate = "MessageOption";

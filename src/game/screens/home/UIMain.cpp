@@ -84,7 +84,8 @@ void UIMain::UpdateReddot() {
     if (!player || !player->gameData) return;
     NotificationReddot->SetActive(player->IsNotificationUnread());
     MessageReddot->SetActive(player->IsMessageUnread());
-    NewsfeedReddot->SetActive(player->IsNewsfeedUnread());
+    // the finished day shows on the feed too: the next day is opened from there
+    NewsfeedReddot->SetActive(player->IsNewsfeedUnread() || player->gameData->NextDay);
     PostReddot->SetActive(!player->gameData->PlayerPost.empty());
 }
 

@@ -68,7 +68,8 @@ engine::Routine NewsfeedPostVoteOption::PlayVoteAnimation(std::int32_t voteID, f
     float barWidth = 0;
     SetBarWidth(0);
     const float percentRate = result * 100.0f / kAnimationSeconds;
-    Percentage->SetText("0");
+    // the count-up reads as a share too: whole per cents with their sign
+    Percentage->SetText("0%");
     float percent = 0;
     float elapsed = 0;
     while (true) {
@@ -77,7 +78,7 @@ engine::Routine NewsfeedPostVoteOption::PlayVoteAnimation(std::int32_t voteID, f
         barWidth += step * widthRate;
         SetBarWidth(barWidth);
         percent += step * percentRate;
-        Percentage->SetText(fmt::format("{:.2f}", percent));
+        Percentage->SetText(fmt::format("{:.0f}%", percent));
         elapsed += step;
         if (elapsed >= kAnimationSeconds) break;
     }

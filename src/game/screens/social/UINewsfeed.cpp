@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -11,6 +12,7 @@
 #include "game/framework/widgets/AudioManager.h"
 #include "game/framework/widgets/ScreenParts.h"
 #include "game/screens/social/UINewsfeed_Post.h"
+#include "game/tables/TableController.h"
 
 #include <algorithm>
 
@@ -28,6 +30,9 @@ void UINewsfeed::Bind(const ScreenParts& parts) {
     ReadMoreButton = &parts.Get<engine::ui::Button>("Scroll/Content/ReadMore");
     ReadMoreButton->onClick.AddListener([this] { OnClickReadMorePost(); });
     if (auto* back = parts.Find<engine::ui::Button>("Header/Back")) back->onClick.AddListener([this] { Close(); });
+    quitHint_ = &parts.Object("QuitHint");
+    quitHintText_ = &parts.Get<engine::ui::Label>("QuitHint/Text");
+    ShowQuitHint(false);
 }
 
 void UINewsfeed::Show() {
@@ -44,7 +49,24 @@ void UINewsfeed::Show() {
     }
 }
 
-void UINewsfeed::OnPressBackButton() { engine().platform().Quit(); }
+void UINewsfeed::OnPressBackButton() {
+    if (quitHintLeft_ > 0) {
+        engine::Log::Info("Newsfeed: back pressed again, quitting");
+        engine().platform().Quit();
+        return;
+    }
+    ShowQuitHint(true);
+}
+
+void UINewsfeed::ShowQuitHint(bool visible) {
+    quitHintLeft_ = visible ? kQuitHintSeconds : 0;
+    if (visible) {
+        const TableController* tables = TableController::Instance();
+        quitHintText_->SetText(tables ? tables->GetLocaliztionText(kQuitHintTextId) : std::string());
+        quitHint_->SetAsLastSibling();
+    }
+    quitHint_->SetActive(visible);
+}
 
 void UINewsfeed::UpdateCertainPost() { UpdateCertainPost(clickedPostID); }
 
@@ -123,7 +145,8 @@ engine::Routine UINewsfeed::SlideToTop() {
 
 engine::Routine UINewsfeed::WaitResize() { co_await engine::Wait{0.2f}; }
 
-void UINewsfeed::OnUpdate(float) {
+void UINewsfeed::OnUpdate(float dt) {
+    if (quitHintLeft_ > 0 && (quitHintLeft_ -= dt) <= 0) ShowQuitHint(false);
     if (ResizeFlag) {
         StartRoutine(WaitResize());
         ResizeFlag = false;

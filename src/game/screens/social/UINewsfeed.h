@@ -3,8 +3,11 @@
 // ten at a time, with a read-more button below the last card that adds five more; pulling the
 // list past its bottom adds five too. Every post that gets a card is marked read.
 //
-// Parts: Scroll (the scroll view), Scroll/Content (the cards' parent, a vertical layout), and
-// Scroll/Content/ReadMore (the read-more button). Template: "PostPrefab" (the card template),
+// The back key quits as phones do: the first press shows a "press again to quit" hint, a second
+// press while it shows quits.
+//
+// Parts: Scroll (the scroll view), Scroll/Content (the cards' parent, a vertical layout),
+// Scroll/Content/ReadMore (the read-more button) and QuitHint (the hint, with its label). Template: "PostPrefab" (the card template),
 // "isForwardSorting".
 #include "game/framework/UIControllerBasic.h"
 
@@ -14,6 +17,7 @@
 
 namespace engine::ui {
 class Button;
+class Label;
 class PropertyReader;
 class ScrollRect;
 class TemplateBuild;
@@ -31,6 +35,8 @@ public:
     static constexpr int kPageStep = 5;
     static constexpr int kFoldAbove = 3;  // lists of more posts fold long texts
     static constexpr int kSlideFrames = 15;
+    static constexpr float kQuitHintSeconds = 2;      // a second back press within this quits
+    static constexpr std::int32_t kQuitHintTextId = 10071;
 
     std::string PostPrefab = "NewsfeedPost";
     engine::Object* PostRoots = nullptr;
@@ -46,7 +52,8 @@ public:
     using UIControllerBasic::Show;
     void Show() override;
     void Close() override { UIControllerBasic::Close(); }
-    // Quits the application: the feed is the phone's bottom app.
+    // The feed is the phone's bottom app: a first press shows the quit hint, a second one while
+    // the hint shows quits the application.
     void OnPressBackButton() override;
     void UpdatePage() override { UpdateCertainPost(); }
 
@@ -69,7 +76,11 @@ protected:
 private:
     engine::Routine SlideToTop();
     engine::Routine WaitResize();
+    void ShowQuitHint(bool visible);
     engine::ui::UiSystem* system_ = nullptr;
+    engine::Object* quitHint_ = nullptr;
+    engine::ui::Label* quitHintText_ = nullptr;
+    float quitHintLeft_ = 0;  // seconds the hint still shows
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,8 +14,11 @@
 #include "game/framework/UIController.h"
 #include "game/framework/widgets/ScreenParts.h"
 #include "game/screens/chat/ChatOpener.h"
+#include "game/screens/chat/UIMessage.h"
 #include "game/screens/social/LabelLines.h"
 #include "game/screens/social/UINewsfeed_SinglePost.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -35,6 +39,8 @@ void UIPushNotification::Bind(const ScreenParts& parts) {
     avatar = &parts.Get<engine::ui::Image>("Banner/Avatar");
     MessageText = &parts.Get<engine::ui::Label>("Banner/Text");
     PushAnimator = &parts.Get<engine::ui::Animator>("");
+    FlickHint = &parts.Object("Banner/FlickHint");
+    FlickHint->SetActive(false);
     parts.Get<engine::ui::Button>("Banner").onClick.AddListener([this] { OnClick(); });
     parts.Object("Banner").AddComponent<BannerExit>().onExit = [this](const engine::ui::PointerEventData& e) { OnPointerExit(e); };
 }
@@ -42,10 +48,24 @@ void UIPushNotification::Bind(const ScreenParts& parts) {
 void UIPushNotification::OnUpdate(float dt) {
     PlayerController* player = PlayerController::Instance();
     if (!player || !player->gameData) return;
+    if (DayEndWaits(player->gameData->Notifications)) return;
     auto pushed = queue.Step(dt, player->gameData->Notifications, [this] {
         return engine().random().Range(NotificationQueue::kMinDelay, NotificationQueue::kMaxDelay);
     });
     if (pushed) PopNofitication(*pushed);
+}
+
+bool UIPushNotification::DayEndWaits(const std::vector<NotificationQueue::Entry>& all) const {
+    UIController* ui = UIController::Instance();
+    // (a conversation on the stack already exists: asking for it makes nothing)
+    if (!ui || !ui->StackContain(UITAG::Message)) return false;
+    const auto* chat = ui->GetController<UIMessage>(UITAG::Message);
+    if (!chat || !chat->InDelayShowTalk) return false;
+    const auto isDayEnd = [](const NotificationQueue::Entry& e) {
+        return e && e->Type == NotificationType::Battery && e->TextID == GlobalDefine::DayEndNotificationTextID;
+    };
+    if (!queue.NotificationMessage.empty()) return isDayEnd(queue.NotificationMessage.front().first);
+    return std::any_of(all.begin(), all.end(), [&](const auto& e) { return e && e->IsNew && isDayEnd(e); });
 }
 
 void UIPushNotification::PopNofitication(const NotificationData& entry) {
@@ -59,6 +79,10 @@ void UIPushNotification::PopNofitication(const NotificationData& entry) {
     const auto picture = GetPushNotificationAvatar(entry);
     avatar->gameObject().SetActive(picture.has_value());
     if (picture) avatar->SetSprite(picture->path);
+    engine::Prefs& prefs = engine().prefs();
+    const bool hint = prefs.GetInt(kFlickHintKey, 0) == 0;
+    FlickHint->SetActive(hint);
+    if (hint) prefs.SetInt(kFlickHintKey, 1);
 }
 
 void UIPushNotification::OnPointerExit(const engine::ui::PointerEventData& e) {
@@ -70,6 +94,10 @@ void UIPushNotification::OnPointerExit(const engine::ui::PointerEventData& e) {
 void UIPushNotification::OnClick() {
     PlayerController* player = PlayerController::Instance();
     if (!player || !player->gameData) return;
+    if (queue.WaitForAnimation > NotificationQueue::kShowSeconds - kTapGuard) {
+        engine::Log::Info("Push notification: tap in the banner's first half second ignored");
+        return;
+    }
     auto& all = player->gameData->Notifications;
     const long index = static_cast<long>(all.size()) - static_cast<long>(queue.NotificationMessage.size()) - 1;
     if (index < 0 || index >= static_cast<long>(all.size()) || !all[static_cast<std::size_t>(index)]) return;
@@ -89,7 +117,10 @@ std::optional<PictureResource> UIPushNotification::GetPushNotificationAvatar(con
             }
             return ImageLoader::GetAvatarByID(post->AccountID());
         }
-        case NotificationType::Battery: break;
+        case NotificationType::Battery:
+            // the phone's line at a day's end points at the feed
+            if (nd.TextID == GlobalDefine::DayEndNotificationTextID) return ImageLoader::Find(kFeedIcon);
+            break;
     }
     return std::nullopt;
 }

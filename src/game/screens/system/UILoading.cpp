@@ -21,15 +21,20 @@ void UILoading::Bind(const ScreenParts& parts) {
     Logo = &parts.Get<engine::ui::Image>("Logo");
     SelfAnimator = parts.root().GetComponent<engine::ui::Animator>();
     parts.Get<engine::ui::Button>("Confirm").onClick.AddListener([this] { OnClickConfirm(); });
+    // the title says "Tap to start": the whole screen is the button too
+    parts.Get<engine::ui::Button>("").onClick.AddListener([this] { OnClickConfirm(); });
 }
 
 void UILoading::OnEnable() {
+    started_ = false;
     const bool chinese = LanguageText::CurrentLanguage() == LanguageCode::ChineseTraditional;
     Logo->SetSprite(chinese ? LogoSpriteZH : LogoSpriteEN);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayBGM(Theme, true, true);
 }
 
 void UILoading::OnClickConfirm() {
+    if (started_) return;  // one start, whichever part of the screen was tapped
+    started_ = true;
     Close();
     if (GameController* game = GameController::Instance()) game->SwitchGameState(GameState::Gameplay);
 }

@@ -29,11 +29,14 @@ public:
     void OnClickConfirm();
     // Template: "LogoSpriteEN", "LogoSpriteZH" (the title's logo in each language).
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
-    // Parts: Logo (an image), Confirm (a button).
+    // Parts: Logo (an image), Confirm (a button); the screen itself is a button too.
     void Bind(const ScreenParts& parts);
 
 protected:
     void OnEnable() override;
+
+private:
+    bool started_ = false;
 };
 
 }  // namespace game
