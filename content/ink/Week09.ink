@@ -176,7 +176,6 @@ so. the app. who matched. i installed it, i deserve a report #Text #40906003 #50
     a coward with matches though. i can smell it #Text #40906007 #50906007 #2001007 #None #None #None #2002002
 - I'll meet you at the corn stall. My shift starts at eleven. #Text #40906008 #50906008 #2001004 #None #None #None #2002002
 bringing the new cups!! they only leak a tiny bit #Text #40906009 #50906009 #2001006 #None #None #None #2002002
-market at night #Image #40906010 #0 #2001003 #NightMarket #None #None #2002002
 WHERE IS PIM. WE ARE AT THE FRIED MILK #Text #40906011 #50906011 #2001003 #None #None #None #2002002
 pim has been staring at the corn for five minutes #Text #40906012 #50906012 #2001007 #None #None #None #2002002
 the corn isn't even moving bro #Text #40906013 #50906013 #2001007 #None #None #None #2002002
