@@ -160,10 +160,8 @@ def text_popup():
             {
                 "name": "Background",
                 "rect": {"stretch": True},
-                "components": [
-                    {"type": "Image", "color": "#101426b0"},
-                    {"type": "Button", "pressedColor": "#ffffff", "highlightedColor": "#ffffff"},
-                ],
+                # a tap on the backdrop, cancelled when the finger slides away
+                "components": [{"type": "Image", "color": "#101426b0"}, {"type": "ClickEvent"}],
             },
             {
                 "name": "Panel",

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "game/framework/widgets/ClickEvent.h"
 #include "engine/ui/Label.h"
 #include "game/framework/widgets/UITextPopUp.h"
 #include "ScreenFixture.h"
@@ -57,7 +58,7 @@ TEST_F(TextPopUpTest, WithoutAutoCloseTheBoxStaysOpenWithNoActionsLeft) {
 
 TEST_F(TextPopUpTest, ABackgroundTapDisarmsTheButtonsAndClosesOnlyWhenAllowed) {
     Open(true, false);
-    Part("Background").onClick.Invoke();
+    box->gameObject().Find("Background")->GetComponent<ClickEvent>()->EndCallBackFunction.Invoke();
     EXPECT_TRUE(box->IsShow());
     box->YesActionFunc();
     box->NoActionFunc();

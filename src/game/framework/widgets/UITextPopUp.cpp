@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TemplateFactory.h"
+#include "game/framework/widgets/ClickEvent.h"
 #include "game/framework/widgets/ScreenParts.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void UITextPopUp::Bind(const ScreenParts& parts) {
     yesButton->onClick.AddListener([this] { YesActionFunc(); });
     noButton->onClick.AddListener([this] { NoActionFunc(); });
     OneButton->onClick.AddListener([this] { oneRunsYes_ ? YesActionFunc() : NoActionFunc(); });
-    parts.Get<engine::ui::Button>("Background").onClick.AddListener([this] { OnClickBackground(); });
+    parts.Get<ClickEvent>("Background").EndCallBackFunction.AddListener([this] { OnClickBackground(); });
 }
 
 void UITextPopUp::Show(const std::string& text, Action yes, Action no, bool autoClose, bool OneOption, bool closeOnBackground) {
