@@ -66,11 +66,11 @@ Pim!! are you busy?? don't answer that, you're always busy #Text #41201003 #5120
 { MibOffer:
     you said "let me fix your menu" last week. i screenshotted it. it's my lock screen now~ #Text #41201004 #51201004 #2001006 #None #None #None #2001006
 - else:
-    remember the lids? the ones with the carbs written on them? #Text #41201005 #51201005 #2001006 #None #None #None #2001006
+    remember the grams on the board? the lady who cried a bit? #Text #41201005 #51201005 #2001006 #None #None #None #2001006
 }
-a mom came in on saturday. her son is nine. type 1, like you #Text #41201006 #51201006 #2001006 #None #None #None #2001006
-she read every lid on the counter and then she cried a little?? in a good way i think #Text #41201007 #51201007 #2001006 #None #None #None #2001006
-she said it's the first café where she didn't have to ask #Text #41201008 #51201008 #2001006 #None #None #None #2001006
+she came back on saturday with her son. he's nine. type 1, like you #Text #41201006 #51201006 #2001006 #None #None #None #2001006
+he read the whole board out loud like a comic. she didn't cry this time. she ordered two #Text #41201007 #51201007 #2001006 #None #None #None #2001006
+she said it's the first café where she doesn't have to ask #Text #41201008 #51201008 #2001006 #None #None #None #2001006
 so what if the whole menu did that. every drink, the carbs right next to the price. no asking ✨ #Text #41201009 #51201009 #2001006 #None #None #None #2001006
 * a menu where the sugar can't hide. i'm in #Text #41201101 #51201101 #2001001 #None #None #None #2001006
     ~ MibMenu = true
