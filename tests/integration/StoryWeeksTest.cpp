@@ -18,7 +18,8 @@ fs::path ShippedResources() { return fs::path(VELMORA_SOURCE_DIR) / "resources";
 
 struct WeekCase {
     std::int32_t week;
-    // The names the week before may hand over; each seed hands over a random subset.
+    // The names the week before may hand over (to-do results, dating-app results or variables of
+    // earlier weeks); each seed hands over a random subset.
     std::vector<std::string> handOver;
     bool fromDatingApp;
     std::vector<std::int32_t> polls;  // poll options the player may vote for
@@ -35,6 +36,12 @@ const std::vector<WeekCase>& Weeks() {
          true,
          {3090151, 3090152, 3090153, 3090154},
          {3090100, 3090200}},
+        {12,
+         {"TodoWeek12_F1", "TodoWeek12_F2", "TodoWeek12_F3", "TodoWeek12_Tavo", "TodoWeek12_Wemble", "TodoWeek12_Rell",
+          "TodoWeek12_Dask", "TodoWeek12_Mib", "TodoWeek12_Zorbo", "MibOffer", "RellToken_Rabbit"},
+         false,
+         {3120151, 3120152, 3120153, 3120154},
+         {3120100, 3120200}},
     };
     return weeks;
 }
@@ -73,7 +80,24 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     }
     data().StroyDay = week.week - 1;
     data().NextDay = true;
-    if (week.fromDatingApp) player().NextWeekFromDatingApp(handOver);
+    if (week.fromDatingApp) {
+        player().NextWeekFromDatingApp(handOver);
+    } else {
+        // A planning week: the chosen to-do options go by their rows; the other names stand for
+        // what the weeks before left true.
+        std::vector<std::int32_t> todo;
+        std::vector<std::string> carried;
+        for (const std::string& name : handOver) {
+            const auto& refs = tables()._TodoListRefTable;
+            const auto row = std::find_if(refs.begin(), refs.end(), [&](const auto& r) { return r.second.InkVariable == name; });
+            if (row != refs.end()) todo.push_back(row->first);
+            else carried.push_back(name);
+        }
+        data().TodoList = todo;
+        data().DatingAppInkList = carried;
+        for (std::int32_t id : todo) player().InvokeTrigger(TriggerType::TODOLIST, id);
+        player().NextStoryDay();
+    }
     ASSERT_EQ(data().StroyDay, week.week);
     ASSERT_FALSE(data().NextDay);
 
