@@ -197,7 +197,7 @@ you write the first line of the profile this time. not me #Text #41403010 #51403
     you matched with a prince who wanted game points. that's not fine, that's content #Text #41403013 #51403013 #2001007 #None #None #None #2001007
     confident version means you get to say no to people. that's the whole upgrade #Text #41403014 #51403014 #2001007 #None #None #None #2001007
 - ok my turn #Text #41403015 #51403015 #2001007 #None #None #None #2001007
-the corner space next to the claw shop is free in december #Text #41403016 #51403016 #2001007 #None #None #None #2001007
+the corner space next to the claw shop is free from the end of the month #Text #41403016 #51403016 #2001007 #None #None #None #2001007
 i priced a capybara claw machine. it's 38k. i have 41k #Text #41403017 #51403017 #2001007 #None #None #None #2001007
 the exam is in march. it doesn't matter when the exam is #Text #41403018 #51403018 #2001007 #None #None #None #2001007
 don't tell my mom #Text #41403019 #51403019 #2001007 #None #None #None #2001007
