@@ -103,7 +103,7 @@ the brown sugar latte is four pumps and a feeling. so 32 g?? plus the milk?? #Te
 * a count-with-me corner for people who are new at this #Text #41201108 #51201108 #2001001 #None #None #None #2001006
     a corner!! with the 15-and-15 thing?? i'm asking Rell to check the wording, she'll love that #Text #41201023 #51201023 #2001006 #None #None #None #2001006
 - ok. you draw, i pour. a work date. a work~ #Text #41201024 #51201024 #2001006 #None #None #None #2001006
-the draft on the counter #Image #41201025 #0 #2001006 #NoSurpriseMenu #None #None #2001006
+the draft on the counter #Image #41201025 #0 #2001006 #MenuDraft #None #None #2001006
 look at it. it's so honest it's embarrassing #Text #41201026 #51201026 #2001006 #None #None #None #2001006
 it looks like a café that's going to make it #Text #41201027 #51201027 #2001006 #None #None #None #2001006
 -> mib_w12_poll

@@ -1,7 +1,8 @@
 // The shipped story weeks played headless on the shipped resources, each under several seeds:
 // the week starts with a random hand-over from the week before (to-do results or dating-app
-// results), every waiting room gets a random answer, polls get random votes, and the week must end
-// by its own rule, with every line and post text in both languages and every picture on disk.
+// results, and story variables set in earlier weeks), every waiting room gets a random answer,
+// polls get random votes, and the week must end by its own rule, with every line and post text in
+// both languages and every picture on disk.
 #include "StoryTestSupport.h"
 #include "game/core/LanguageCode.h"
 #include "game/tables/ContentData.h"
@@ -18,12 +19,17 @@ fs::path ShippedResources() { return fs::path(VELMORA_SOURCE_DIR) / "resources";
 
 struct WeekCase {
     std::int32_t week;
-    // The names the week before may hand over (to-do results, dating-app results or variables of
-    // earlier weeks); each seed hands over a random subset.
+    // The names the weeks before may hand over; each seed hands over a random subset. After the
+    // dating app they are its result variables; after a planning screen, TodoWeek names are to-do
+    // results and any other name is a story variable carried from an earlier week ("Name" true,
+    // "Name=N" an integer).
     std::vector<std::string> handOver;
     bool fromDatingApp;
     std::vector<std::int32_t> polls;  // poll options the player may vote for
     std::vector<std::int32_t> posts;  // posts every path puts in the feed
+    // Posts a handed-over name puts in the feed on every path.
+    std::vector<std::pair<std::string, std::int32_t>> postsWith = {};
+    bool appWeek = false;  // the week ends into the dating app
 };
 
 std::ostream& operator<<(std::ostream& os, const WeekCase& c) { return os << "week " << c.week; }
@@ -42,6 +48,15 @@ const std::vector<WeekCase>& Weeks() {
          false,
          {3120151, 3120152, 3120153, 3120154},
          {3120100, 3120200}},
+        {14,
+         {"TodoWeek14_F1", "TodoWeek14_F2", "TodoWeek14_F3", "TodoWeek14_Tavo", "TodoWeek14_Wemble", "TodoWeek14_Rell",
+          "TodoWeek14_Dask", "TodoWeek14_Mib", "TodoWeek14_Zorbo", "MibMenu", "WembleWon", "WembleToken_Shrimp",
+          "ZorboFight=2"},
+         false,
+         {3140151, 3140152, 3140153, 3140154},
+         {3140100, 3140200},
+         {{"MibMenu", 3140300}},
+         true},
     };
     return weeks;
 }
@@ -58,6 +73,26 @@ struct StoryWeeksTest : StoryTest, ::testing::WithParamInterface<std::tuple<Week
             const std::string* text = row->Text(language);
             EXPECT_TRUE(text && !text->empty()) << where << ": text " << id << " is empty in language " << language;
         }
+    }
+    // Hands the week before's results over the way the game does at a week change.
+    void HandOver(const WeekCase& week, const std::vector<std::string>& names) {
+        if (week.fromDatingApp) {
+            player().NextWeekFromDatingApp(names);
+            return;
+        }
+        std::vector<std::int32_t> todos;
+        for (const std::string& name : names) {
+            if (name.rfind("TodoWeek", 0) == 0) {
+                for (const auto& [id, row] : tables()._TodoListRefTable) {
+                    if (row.InkVariable == name) todos.push_back(id);
+                }
+            } else if (const auto eq = name.find('='); eq != std::string::npos) {
+                InkManager::Instance()->SetStoryVariable(name.substr(0, eq), std::stoi(name.substr(eq + 1)));
+            } else {
+                InkManager::Instance()->SetStoryVariable(name, true);
+            }
+        }
+        player().AddNextWeekTodoList(todos);
     }
     void ExpectPicture(const std::string& folder, const std::string& name, const std::string& where) {
         EXPECT_NE(name, "Default") << where;
@@ -78,26 +113,13 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     for (const std::string& name : week.handOver) {
         if (rng() % 2) handOver.push_back(name);
     }
+    std::vector<std::int32_t> posts = week.posts;
+    for (const auto& [name, post] : week.postsWith) {
+        if (std::find(handOver.begin(), handOver.end(), name) != handOver.end()) posts.push_back(post);
+    }
     data().StroyDay = week.week - 1;
     data().NextDay = true;
-    if (week.fromDatingApp) {
-        player().NextWeekFromDatingApp(handOver);
-    } else {
-        // A planning week: the chosen to-do options go by their rows; the other names stand for
-        // what the weeks before left true.
-        std::vector<std::int32_t> todo;
-        std::vector<std::string> carried;
-        for (const std::string& name : handOver) {
-            const auto& refs = tables()._TodoListRefTable;
-            const auto row = std::find_if(refs.begin(), refs.end(), [&](const auto& r) { return r.second.InkVariable == name; });
-            if (row != refs.end()) todo.push_back(row->first);
-            else carried.push_back(name);
-        }
-        data().TodoList = todo;
-        data().DatingAppInkList = carried;
-        for (std::int32_t id : todo) player().InvokeTrigger(TriggerType::TODOLIST, id);
-        player().NextStoryDay();
-    }
+    HandOver(week, handOver);
     ASSERT_EQ(data().StroyDay, week.week);
     ASSERT_FALSE(data().NextDay);
 
@@ -113,6 +135,7 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
         room->SelectOption(options[rng() % options.size()]);
     }
     EXPECT_TRUE(data().NextDay) << "the week's DayEnd rule fired (handed over " << handOver.size() << " names)";
+    EXPECT_EQ(data().isDatingApp, week.appWeek) << "the week ends into the dating app";
 
     for (const auto& room : data().MessageList) {
         const std::string where = "room " + std::to_string(room->ChatRoomID);
@@ -121,7 +144,7 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
             if ((h.Frame == NodeType::Image || h.Frame == NodeType::Sticker) && h.ImageName) ExpectPicture("MessageImage", *h.ImageName, where);
         }
     }
-    for (std::int32_t id : week.posts) {
+    for (std::int32_t id : posts) {
         EXPECT_TRUE(std::any_of(data().PostList.begin(), data().PostList.end(), [id](const auto& p) { return p->ID == id; }))
             << "post " << id << " is in the feed";
     }
