@@ -1,7 +1,8 @@
 // The shipped story weeks played headless on the shipped resources, each under several seeds:
-// the week starts with a random hand-over from the week before (to-do results or dating-app
-// results), every waiting room gets a random answer, polls get random votes, and the week must end
-// by its own rule, with every line and post text in both languages and every picture on disk.
+// the week starts with a random hand-over from the week before (the to-do options chosen on a
+// planning screen, or dating-app results), every waiting room gets a random answer, polls get
+// random votes, and the week must end by its own rule, with every line and post text in both
+// languages and every picture on disk.
 #include "StoryTestSupport.h"
 #include "game/core/LanguageCode.h"
 #include "game/tables/ContentData.h"
@@ -18,7 +19,8 @@ fs::path ShippedResources() { return fs::path(VELMORA_SOURCE_DIR) / "resources";
 
 struct WeekCase {
     std::int32_t week;
-    // The names the week before may hand over; each seed hands over a random subset.
+    // The names the dating app may hand over; each seed hands over a random subset. A week after a
+    // planning screen gets a random subset of its to-do options instead.
     std::vector<std::string> handOver;
     bool fromDatingApp;
     std::vector<std::int32_t> polls;  // poll options the player may vote for
@@ -35,6 +37,7 @@ const std::vector<WeekCase>& Weeks() {
          true,
          {3090151, 3090152, 3090153, 3090154},
          {3090100, 3090200}},
+        {10, {}, false, {3100151, 3100152, 3100153, 3100154}, {3100100, 3100200}},
     };
     return weeks;
 }
@@ -71,9 +74,16 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     for (const std::string& name : week.handOver) {
         if (rng() % 2) handOver.push_back(name);
     }
+    std::vector<std::int32_t> todo;
+    if (!week.fromDatingApp) {
+        for (std::int32_t k = 1; k <= 9; ++k) {
+            if (rng() % 2) todo.push_back(15000000 + 100 * week.week + k);
+        }
+    }
     data().StroyDay = week.week - 1;
     data().NextDay = true;
     if (week.fromDatingApp) player().NextWeekFromDatingApp(handOver);
+    else player().AddNextWeekTodoList(todo);
     ASSERT_EQ(data().StroyDay, week.week);
     ASSERT_FALSE(data().NextDay);
 
@@ -88,7 +98,8 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
         const auto options = room->GetOptions();
         room->SelectOption(options[rng() % options.size()]);
     }
-    EXPECT_TRUE(data().NextDay) << "the week's DayEnd rule fired (handed over " << handOver.size() << " names)";
+    EXPECT_TRUE(data().NextDay) << "the week's DayEnd rule fired (handed over " << handOver.size() << " names, " << todo.size()
+                                  << " to-do options)";
 
     for (const auto& room : data().MessageList) {
         const std::string where = "room " + std::to_string(room->ChatRoomID);
