@@ -169,7 +169,7 @@ and nobody text me after either unless it's food #Text #41002007 #51002007 #2001
     i was supposed to be at zorbo's at 10. results day. the snacks are in a bag by the door, counted and labelled #Text #41003002 #51003002 #2001001 #None #None #None #2001001
     juice. fifteen minutes. the floor tiles are cold and very interesting #Text #41003003 #51003003 #2001001 #None #None #None #2001001
     10:02. her results are out. my phone is on the counter. the counter is very far away #Text #41003004 #51003004 #2001001 #None #None #None #2001001
-    10:15. 94. mom says clinic first, zorbo after. mom is louder than me #Text #41003005 #51003005 #2001001 #None #None #None #2001001
+    10:15. 94. mom says rest, then the clinic, then zorbo. mom is louder than me #Text #41003005 #51003005 #2001001 #None #None #None #2001001
 }
 { TodoWeek10_F2:
     dad parked on the red line and said "ten minutes". that was forty minutes ago #Text #41003006 #51003006 #2001001 #None #None #None #2001001
@@ -308,8 +308,8 @@ her chat goes quiet #Empty #41004035 #0 #2001007 #None #None #None #2001007
     Movie night, no medical talk: 2 hours 4 minutes. I didn't ask your number once. I'd like that on my record. #Text #41005001 #51005001 #2001004 #None #None #None #2001004
 }
 { ZorboFight == 1:
-    Zorbo came by at 1:50. She bought two blue drinks and a bag of capybara gummies. #Text #41005002 #51005002 #2001004 #None #None #None #2001004
-    She said one drink is yours and the gummies are "for morale". I'm not supposed to ask customers questions. I asked. #Text #41005003 #51005003 #2001004 #None #None #None #2001004
+    Zorbo came by at 1:50. She bought a bag of capybara gummies and nothing else. #Text #41005002 #51005002 #2001004 #None #None #None #2001004
+    She said they're "for morale". I'm not supposed to ask customers questions. I asked. #Text #41005003 #51005003 #2001004 #None #None #None #2001004
     She said you asked about the exam. She said it like you'd found her wallet. #Text #41005004 #51005004 #2001004 #None #None #None #2001004
 - else:
     Zorbo came to the counter at 3:10. She didn't buy anything. #Text #41005005 #51005005 #2001004 #None #None #None #2001004
@@ -326,7 +326,7 @@ Can I say something that isn't pharmacy. #Text #41005009 #51005009 #2001004 #Non
     Since September I've been the responsible one. Yours, hers, the machine's. #Text #41005010 #51005010 #2001004 #None #None #None #2001004
     Zorbo has been yours too. Nobody restocks her. #Text #41005011 #51005011 #2001004 #None #None #None #2001004
 * is it about zorbo #Text #41005102 #51005102 #2001001 #None #None #None #2001004
-    It's about both of you. You've taken turns being carried. She never got a turn. #Text #41005012 #51005012 #2001004 #None #None #None #2001004
+    It's about both of you. Since September she's carried you. She hasn't had her turn. #Text #41005012 #51005012 #2001004 #None #None #None #2001004
 * no lecture please. i know #Text #41005103 #51005103 #2001001 #None #None #None #2001004
     No lecture. One fact, with a source: she asked me if "relieved" is a symptom. I said it isn't. #Text #41005013 #51005013 #2001004 #None #None #None #2001004
 - While she sat there I drew her on the back of a receipt. A capybara in a judge's wig. #Text #41005014 #51005014 #2001004 #None #None #None #2001004
