@@ -280,9 +280,12 @@ what kind of person is relieved #Text #41004020 #51004020 #2001007 #None #None #
 * you can be relieved and sad. i'm both every day #Text #41004105 #51004105 #2001001 #None #None #None #2001007
     oh so you're the expert now #Text #41004024 #51004024 #2001007 #None #None #None #2001007
     ...yeah ok. you kind of are #Text #41004025 #51004025 #2001007 #None #None #None #2001007
-* i should have read it. i'm sorry it was a lol rip #Text #41004106 #51004106 #2001001 #None #None #None #2001007
+* { not TodoWeek10_Zorbo } i should have read it. i'm sorry it was a lol rip #Text #41004106 #51004106 #2001001 #None #None #None #2001007
     it was the worst lol rip in history #Text #41004026 #51004026 #2001007 #None #None #None #2001007
     i'm getting it framed #Text #41004027 #51004027 #2001007 #None #None #None #2001007
+* { TodoWeek10_Zorbo } i should have come anyway. low and all #Text #41004111 #51004111 #2001001 #None #None #None #2001007
+    you were on a kitchen floor bro. you get a pass #Text #41004036 #51004036 #2001007 #None #None #None #2001007
+    one pass. i'm writing it on my other hand #Text #41004037 #51004037 #2001007 #None #None #None #2001007
 - ok. claw shop. 2am. i have the keys to my machines #Text #41004028 #51004028 #2001007 #None #None #None #2001007
 bring the blue one. not for your sugar. for tradition #Text #41004029 #51004029 #2001007 #None #None #None #2001007
 * 2am. i'll bring two #Text #41004107 #51004107 #2001001 #None #None #None #2001007
@@ -312,7 +315,7 @@ her chat goes quiet #Empty #41004035 #0 #2001007 #None #None #None #2001007
     She said they're "for morale". I'm not supposed to ask customers questions. I asked. #Text #41005003 #51005003 #2001004 #None #None #None #2001004
     She said you asked about the exam. She said it like you'd found her wallet. #Text #41005004 #51005004 #2001004 #None #None #None #2001004
 - else:
-    Zorbo came to the counter at 3:10. She didn't buy anything. #Text #41005005 #51005005 #2001004 #None #None #None #2001004
+    Zorbo came to the counter at 2:40. She didn't buy anything. #Text #41005005 #51005005 #2001004 #None #None #None #2001004
     She sat by the machine for forty minutes. I gave her the stool we keep for people waiting on prescriptions. #Text #41005006 #51005006 #2001004 #None #None #None #2001004
     { SentZorbo:
         She showed me your message. "zorbo." She didn't answer it. But she showed me. #Text #41005007 #51005007 #2001004 #None #None #None #2001004
@@ -350,7 +353,7 @@ Can I say something that isn't pharmacy. #Text #41005009 #51005009 #2001004 #Non
 WAIT. ZORBO LEFT?? SHE MADE THIS GROUP #Text #41002046 #51002046 #2001003 #None #None #None #2002002
 SHE MADE THE NAME. "SNACK COUNCIL" WAS HER IDEA #Text #41002047 #51002047 #2001003 #None #None #None #2002002
 pim... what happened 🥺 #Text #41002048 #51002048 #2001006 #None #None #None #2002002
-* i happened. i missed it. i lol-ripped her #Text #41002109 #51002109 #2001001 #None #None #None #2002002
+* i happened. i missed it. i didn't even read it #Text #41002109 #51002109 #2001001 #None #None #None #2002002
     OK LISTEN. YOU MESSED UP. SHE IS HURT. BOTH ARE TRUE. I AM STILL MAKING FOOD #Text #41002049 #51002049 #2001003 #None #None #None #2002002
 * she'll be back. she always comes back #Text #41002110 #51002110 #2001001 #None #None #None #2002002
     She always came back because you went to get her. #Text #41002050 #51002050 #2001004 #None #None #None #2002002
@@ -367,9 +370,12 @@ the sofa corner is yours all night~ on the house #Text #41002041 #51002041 #2001
 * the capybara is coming home next week. i've decided #Text #41002107 #51002107 #2001001 #None #None #None #2002002
     we'll see. the capybara is very attached to the machine #Text #41002042 #51002042 #2001007 #None #None #None #2002002
     I'll bring a bag for it. A large one. #Text #41002043 #51002043 #2001004 #None #None #None #2002002
-* sorry for lol-ripping you in public #Text #41002108 #51002108 #2001001 #None #None #None #2002002
+* { not TodoWeek10_Zorbo } sorry for lol-ripping you in public #Text #41002108 #51002108 #2001001 #None #None #None #2002002
     it's going on my gravestone. here lies zorbo. lol rip #Text #41002044 #51002044 #2001007 #None #None #None #2002002
     NOT FUNNY. A LITTLE FUNNY #Text #41002045 #51002045 #2001003 #None #None #None #2002002
+* { TodoWeek10_Zorbo } sorry i wasn't there at 10 #Text #41002112 #51002112 #2001001 #None #None #None #2002002
+    you were there at 2am. it counts. barely #Text #41002053 #51002053 #2001007 #None #None #None #2002002
+    BARELY IS STILL THERE 💯 #Text #41002054 #51002054 #2001003 #None #None #None #2002002
 - ->->
 
 // ---- Family, Friday and Saturday: dinner at the table or in your room, and Ama's own picture
@@ -438,7 +444,11 @@ you know what, leave it in there. next week i'm giving it to you properly. i dec
 * deal. also you owe me 50 nt #Text #41091103 #51091103 #2001001 #None #None #None #2001007
     i own the machine. you owe ME 50 nt. this is capitalism #Text #41091015 #51091015 #2001007 #None #None #None #2001007
 * thank you for telling me. about the exam #Text #41091104 #51091104 #2001001 #None #None #None #2001007
-    thank you for asking. it took you five hours and a lol rip, but you asked #Text #41091016 #51091016 #2001007 #None #None #None #2001007
+    { TodoWeek10_Zorbo:
+        thank you for asking. it took you a low and a whole clinic, but you asked #Text #41091018 #51091018 #2001007 #None #None #None #2001007
+    - else:
+        thank you for asking. it took you five hours and a lol rip, but you asked #Text #41091016 #51091016 #2001007 #None #None #None #2001007
+    }
 - go home. drink the blue one on the kerb. tradition #Text #41091017 #51091017 #2001007 #None #None #None #2001007
 -> END
 
