@@ -1,7 +1,8 @@
 // The shipped story weeks played headless on the shipped resources, each under several seeds:
 // the week starts with a random hand-over from the week before (to-do results or dating-app
-// results), every waiting room gets a random answer, polls get random votes, and the week must end
-// by its own rule, with every line and post text in both languages and every picture on disk.
+// results, and the values earlier weeks left in the story variables it reads), every waiting room
+// gets a random answer, polls get random votes, and the week must end by its own rule, with every
+// line and post text in both languages, every picture on disk and its variables left in range.
 #include "StoryTestSupport.h"
 #include "game/core/LanguageCode.h"
 #include "game/tables/ContentData.h"
@@ -16,6 +17,12 @@ namespace fs = std::filesystem;
 
 fs::path ShippedResources() { return fs::path(VELMORA_SOURCE_DIR) / "resources"; }
 
+// An int story variable and the values it may hold.
+struct IntValues {
+    std::string name;
+    std::vector<std::int32_t> values;
+};
+
 struct WeekCase {
     std::int32_t week;
     // The names the week before may hand over; each seed hands over a random subset.
@@ -23,6 +30,14 @@ struct WeekCase {
     bool fromDatingApp;
     std::vector<std::int32_t> polls;  // poll options the player may vote for
     std::vector<std::int32_t> posts;  // posts every path puts in the feed
+    // A planning week: the to-do options offered; each seed places a random subset.
+    std::vector<std::int32_t> todos = {};
+    // Set by earlier weeks: each seed starts the week with one of the values of each int, and each
+    // bool true or false at random.
+    std::vector<IntValues> carriedInts = {};
+    std::vector<std::string> carriedBools = {};
+    // The ints the week sets, and the values they may end with.
+    std::vector<IntValues> endsWith = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const WeekCase& c) { return os << "week " << c.week; }
@@ -35,6 +50,15 @@ const std::vector<WeekCase>& Weeks() {
          true,
          {3090151, 3090152, 3090153, 3090154},
          {3090100, 3090200}},
+        {11,
+         {},
+         false,
+         {3110151, 3110152, 3110153, 3110154},
+         {3110100, 3110200},
+         {15001101, 15001102, 15001103, 15001104, 15001105, 15001106, 15001107, 15001108, 15001109},
+         {{"ZorboFight", {0, 1, 2}}},
+         {"ZorboToken_Capybara", "TavoToken_Headphone", "Achievement_MirrorPost"},
+         {{"ZorboFight", {1, 2}}}},
     };
     return weeks;
 }
@@ -71,9 +95,16 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     for (const std::string& name : week.handOver) {
         if (rng() % 2) handOver.push_back(name);
     }
+    std::vector<std::int32_t> todos;
+    for (std::int32_t id : week.todos) {
+        if (rng() % 2) todos.push_back(id);
+    }
+    for (const IntValues& v : week.carriedInts) ink().SetStoryVariable(v.name, v.values[rng() % v.values.size()]);
+    for (const std::string& name : week.carriedBools) ink().SetStoryVariable(name, rng() % 2 == 0);
     data().StroyDay = week.week - 1;
     data().NextDay = true;
     if (week.fromDatingApp) player().NextWeekFromDatingApp(handOver);
+    else player().AddNextWeekTodoList(todos);
     ASSERT_EQ(data().StroyDay, week.week);
     ASSERT_FALSE(data().NextDay);
 
@@ -88,7 +119,14 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
         const auto options = room->GetOptions();
         room->SelectOption(options[rng() % options.size()]);
     }
-    EXPECT_TRUE(data().NextDay) << "the week's DayEnd rule fired (handed over " << handOver.size() << " names)";
+    EXPECT_TRUE(data().NextDay) << "the week's DayEnd rule fired (handed over " << handOver.size() << " names, "
+                                << todos.size() << " to-dos)";
+    for (const IntValues& v : week.endsWith) {
+        const auto value = ink().GetStoryVariable(v.name);
+        ASSERT_TRUE(value) << v.name;
+        EXPECT_NE(std::find(v.values.begin(), v.values.end(), value->asInt()), v.values.end())
+            << v.name << " ends as " << value->asInt();
+    }
 
     for (const auto& room : data().MessageList) {
         const std::string where = "room " + std::to_string(room->ChatRoomID);
