@@ -65,9 +65,9 @@ VAR TodoWeek11_Zorbo = false
     "PIM'S JUICE. NOT A SNACK. THIS MEANS YOU." ok. i know who "you" is. bruh #Text #41101002 #51101002 #2001011 #None #None #None #2002001
 }
 { TodoWeek11_F3:
-    Scooter checked. Tyres, brakes, mirror. Juice box under the seat, still there. Received. #Text #41101003 #51101003 #2001009 #None #None #None #2002001
+    Scooter checked. Tyres, brakes, mirror. Juice box under the seat, still there. OK. #Text #41101003 #51101003 #2001009 #None #None #None #2002001
 }
-24 degrees tomorrow!! The wind will be cold like shaved ice, everybody wear a jacket period 🙏🌹 #Text #41101004 #51101004 #2001008 #None #None #None #2002001
+24 degrees tomorrow!! The wind will be cold like shaved ice, every buddy wear a jacket period 🙏🌹 #Text #41101004 #51101004 #2001008 #None #None #None #2002001
 Also forwarding from the diet Titian: cars are not the enemy, counting is the friend 🙏 #Text #41101005 #51101005 #2001008 #None #None #None #2002001
 mom. dietitian. and carbs. the cars are fine #Text #41101006 #51101006 #2001011 #None #None #None #2002001
 but good forward. first one this year that's true #Text #41101007 #51101007 #2001011 #None #None #None #2002001
@@ -78,7 +78,8 @@ He runs. You can too. Or not. Received. #Text #41101009 #51101009 #2001009 #None
     He didn't pay the fare. He gave me a banana. OK. #Text #41101011 #51101011 #2001009 #None #None #None #2002001
 * ok. give him my number #Text #41101102 #51101102 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
-    Already did. Received. #Text #41101012 #51101012 #2001009 #None #None #None #2002001
+    Already did. #Text #41101012 #51101012 #2001009 #None #None #None #2002001
+    thumbs up #Sticker #41101024 #0 #2001009 #Sticker_ThumbsUp #None #None #2002001
     Dad is so proud he parked on the red line to type that, the police is coming 🙏 #Text #41101013 #51101013 #2001008 #None #None #None #2002001
 * i don't need a support group, dad #Text #41101103 #51101103 #2001001 #None #None #None #2002001
     Not a group. Noodles. Nobody says no to noodles. #Text #41101014 #51101014 #2001010 #None #None #None #2002001
@@ -94,7 +95,7 @@ It's cold. I make ginger soup with brown sugar, like always. Can the grandchild 
     Ama has never made anything half in her life. This is history 🙏🌹 #Text #41101021 #51101021 #2001008 #None #None #None #2002001
 * you don't have to make me anything #Text #41101106 #51101106 #2001001 #None #None #None #2002001
     I don't have to. I want to. That is different. #Text #41101022 #51101022 #2001010 #None #None #None #2002001
-- Mr Fong is adding you to a group. Answer him. Received. #Text #41101023 #51101023 #2001009 #None #None #None #2002001
+- Mr Fong is adding you to a group. Answer him. #Text #41101023 #51101023 #2001009 #None #None #None #2002001
 -> crew_w11
 
 // ---- Sugar Crew Tainan: Fong and Ting, the noodle shop, the scooter
@@ -147,7 +148,7 @@ Scan the code at the door first. Then your sugar. House rules. 👍 #Text #41102
 = crew_w11_noodles
 three bowls, three meters, one table #Image #41102025 #0 #2004007 #CrewNoodles #None #None #2002003
 beef noodles, big bowl, about 70 g. the auntie is generous. i count the auntie #Text #41102026 #51102026 #2004007 #None #None #None #2002003
-first-month question. what's the worst thing anyone's said to you #Text #41102027 #51102027 #2004007 #None #None #None #2002003
+newbie question. what's the worst thing anyone's said to you #Text #41102027 #51102027 #2004007 #None #None #None #2002003
 * an uncle asked if it's the bad kind #Text #41102106 #51102106 #2001001 #None #None #None #2002003
     the bad kind. my favourite. i always say yes, the premium kind #Text #41102028 #51102028 #2004007 #None #None #None #2002003
     I say: it's autoimmune, want a ride? Then I turn the meter off. They never ask again. 👍 #Text #41102029 #51102029 #2001012 #None #None #None #2002003
@@ -351,8 +352,8 @@ i'll be early. that's a promise i'm practising #Text #41104028 #51104028 #200100
     the landlord said "who is that" and you said "the designer" and he sat up straighter?? #Text #41105002 #51105002 #2001006 #None #None #None #2001006
 }
 today's heart. it leaked but it's a heart #Image #41105003 #0 #2001006 #TidecupRent #None #None #2001006
-sooo. the rent went up in november #Text #41105004 #51105004 #2001006 #None #None #None #2001006
-and october is sooo quiet. the students study at home, the tourists stay home, the regulars are you #Text #41105005 #51105005 #2001006 #None #None #None #2001006
+sooo. the rent goes up in november #Text #41105004 #51105004 #2001006 #None #None #None #2001006
+and october is so quiet~ the students study at home, the tourists stay home, the regulars are you #Text #41105005 #51105005 #2001006 #None #None #None #2001006
 2019 prices, 2021 rent. i did the maths in the foam 🥺 #Text #41105006 #51105006 #2001006 #None #None #None #2001006
 * raise the price of the leaky cups. call them rustic #Text #41105101 #51105101 #2001001 #None #None #None #2001006
     rustic!! that's the word!! i've been calling them "sorry" #Text #41105007 #51105007 #2001006 #None #None #None #2001006
