@@ -80,7 +80,7 @@ He runs. You can too. Or not. Received. #Text #41101009 #51101009 #2001009 #None
     ~ FamilyBond += 1
     Already did. #Text #41101012 #51101012 #2001009 #None #None #None #2002001
     thumbs up #Sticker #41101024 #0 #2001009 #Sticker_ThumbsUp #None #None #2002001
-    Dad is so proud he parked on the red line to type that, the police is coming 🙏 #Text #41101013 #51101013 #2001008 #None #None #None #2002001
+    Dad is so proud he parked on the red line to type that, the pole ice is coming 🙏 #Text #41101013 #51101013 #2001008 #None #None #None #2002001
 * i don't need a support group, dad #Text #41101103 #51101103 #2001001 #None #None #None #2002001
     Not a group. Noodles. Nobody says no to noodles. #Text #41101014 #51101014 #2001010 #None #None #None #2002001
     also he's 58 and runs 10k. he's not a support group, he's a boss level #Text #41101015 #51101015 #2001011 #None #None #None #2002001
@@ -432,7 +432,7 @@ I WEIGHED A JUICE BOX. 200 G. THE SUGAR IS INSIDE THE 200. I AM STILL PROCESSING
     Budget brunch: we spent 340 dollars against a budget of 350. #Text #41108001 #51108001 #2001005 #None #None #None #2001005
     The remaining 10 dollars are yours. I have converted them into a juice box. It is in your bag. #Text #41108002 #51108002 #2001005 #None #None #None #2001005
 }
-A question. My father has invited me to a dinner in two weeks and told me to bring "a friend, strategically". #Text #41108003 #51108003 #2001005 #None #None #None #2001005
+A question. My father has invited me to a dinner next week and told me to bring "a friend, strategically". #Text #41108003 #51108003 #2001005 #None #None #None #2001005
 I am assessing candidates. #Text #41108004 #51108004 #2001005 #None #None #None #2001005
 * pick me. i'm great at dinners. i count everything #Text #41108101 #51108101 #2001001 #None #None #None #2001005
     ~ Aff_Dask += 1
