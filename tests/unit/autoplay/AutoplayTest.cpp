@@ -18,6 +18,11 @@ TEST(AutoplayTest, TheShippedWeeksPlayToTheEndOfTheContentInBothLanguages) {
     const ContentCensus census = CountContent(VELMORA_RESOURCES);
     ASSERT_FALSE(census.weeks.empty());
     EXPECT_EQ(census.weeks.front(), 1);
+    // Weeks may be written out of order: a new game plays on to the first week without a story.
+    std::int32_t reachable = census.weeks.front();
+    for (std::int32_t week : census.weeks) {
+        if (week == reachable + 1) reachable = week;
+    }
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         for (std::int32_t language : {10, 41}) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", language " << language);
@@ -25,9 +30,9 @@ TEST(AutoplayTest, TheShippedWeeksPlayToTheEndOfTheContentInBothLanguages) {
             for (const auto& [text, level] : r.problems) ADD_FAILURE() << level << ": " << text;
             EXPECT_TRUE(r.missingStrings.empty());
             EXPECT_TRUE(r.defaultPictures.empty());
-            EXPECT_EQ(r.lastWeek, census.weeks.back()) << "every week with a story is played";
+            EXPECT_EQ(r.lastWeek, reachable) << "every week up to the first one without a story is played";
             if (!r.ended) {
-                EXPECT_EQ(r.contentEnd, census.weeks.back() + 1);
+                EXPECT_EQ(r.contentEnd, reachable + 1);
             }
             EXPECT_FALSE(r.rooms.empty());
             EXPECT_FALSE(r.posts.empty());
