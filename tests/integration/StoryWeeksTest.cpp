@@ -1,8 +1,8 @@
 // The shipped story weeks played headless on the shipped resources, each under several seeds:
 // the week starts with a random hand-over from the week before (to-do results or dating-app
-// results, and story variables set in earlier weeks), every waiting room gets a random answer,
-// polls get random votes, and the week must end by its own rule, with every line and post text in
-// both languages and every picture on disk.
+// results, and the values earlier weeks left in the story variables it reads), every waiting room
+// gets a random answer, polls get random votes, and the week must end by its own rule, with every
+// line and post text in both languages, every picture on disk and its variables left in range.
 #include "StoryTestSupport.h"
 #include "game/core/LanguageCode.h"
 #include "game/tables/ContentData.h"
@@ -17,6 +17,12 @@ namespace fs = std::filesystem;
 
 fs::path ShippedResources() { return fs::path(VELMORA_SOURCE_DIR) / "resources"; }
 
+// An int story variable and the values it may hold.
+struct IntValues {
+    std::string name;
+    std::vector<std::int32_t> values;
+};
+
 struct WeekCase {
     std::int32_t week;
     // The names the weeks before may hand over; each seed hands over a random subset. After the
@@ -30,6 +36,10 @@ struct WeekCase {
     // Posts a handed-over name puts in the feed on every path.
     std::vector<std::pair<std::string, std::int32_t>> postsWith = {};
     bool appWeek = false;  // the week ends into the dating app
+    // Ints set by earlier weeks: each seed starts the week with one of the values of each.
+    std::vector<IntValues> carriedInts = {};
+    // The ints the week sets, and the values they may end with.
+    std::vector<IntValues> endsWith = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const WeekCase& c) { return os << "week " << c.week; }
@@ -48,6 +58,17 @@ const std::vector<WeekCase>& Weeks() {
          false,
          {3100151, 3100152, 3100153, 3100154},
          {3100100, 3100200}},
+        {11,
+         {"TodoWeek11_F1", "TodoWeek11_F2", "TodoWeek11_F3", "TodoWeek11_Tavo", "TodoWeek11_Wemble", "TodoWeek11_Rell",
+          "TodoWeek11_Dask", "TodoWeek11_Mib", "TodoWeek11_Zorbo", "ZorboToken_Capybara", "TavoToken_Headphone",
+          "Achievement_MirrorPost"},
+         false,
+         {3110151, 3110152, 3110153, 3110154},
+         {3110100, 3110200},
+         {},
+         false,
+         {{"ZorboFight", {0, 1, 2}}},
+         {{"ZorboFight", {1, 2}}}},
         {12,
          {"TodoWeek12_F1", "TodoWeek12_F2", "TodoWeek12_F3", "TodoWeek12_Tavo", "TodoWeek12_Wemble", "TodoWeek12_Rell",
           "TodoWeek12_Dask", "TodoWeek12_Mib", "TodoWeek12_Zorbo", "MibOffer", "RellToken_Rabbit"},
@@ -125,6 +146,7 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     }
     data().StroyDay = week.week - 1;
     data().NextDay = true;
+    for (const IntValues& v : week.carriedInts) ink().SetStoryVariable(v.name, v.values[rng() % v.values.size()]);
     HandOver(week, handOver);
     ASSERT_EQ(data().StroyDay, week.week);
     ASSERT_FALSE(data().NextDay);
@@ -142,6 +164,12 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     }
     EXPECT_TRUE(data().NextDay) << "the week's DayEnd rule fired (handed over " << handOver.size() << " names)";
     EXPECT_EQ(data().isDatingApp, week.appWeek) << "the week ends into the dating app";
+    for (const IntValues& v : week.endsWith) {
+        const auto value = ink().GetStoryVariable(v.name);
+        ASSERT_TRUE(value) << v.name;
+        EXPECT_NE(std::find(v.values.begin(), v.values.end(), value->asInt()), v.values.end())
+            << v.name << " ends as " << value->asInt();
+    }
 
     for (const auto& room : data().MessageList) {
         const std::string where = "room " + std::to_string(room->ChatRoomID);
