@@ -90,7 +90,7 @@ I'm staying. #Text #40502013 #50502013 #2001009 #None #None #None #2002001
 * the chair by the window is the good one #Text #40502105 #50502105 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
     Received. Moving to the window. #Text #40502015 #50502015 #2001009 #None #None #None #2002001
-- The car park guard asked who I'm visiting. I said my child, 24. He gave me the night rate. Received. #Text #40502022 #50502022 #2001009 #None #None #None #2002001
+- The car park guard asked who I'm visiting. I said my child, 24. He gave me the night rate. #Text #40502022 #50502022 #2001009 #None #None #None #2002001
 The nurse showed me the pen today. The needle is so small, smaller than my sewing needle 🙏 #Text #40502016 #50502016 #2001008 #None #None #None #2002001
 I will learn it too, every buddy will learn it, period #Text #40502017 #50502017 #2001008 #None #None #None #2002001
 Mom practised on an orange. The orange is healthy now 🙏🌹 #Text #40502023 #50502023 #2001008 #None #None #None #2002001

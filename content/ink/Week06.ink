@@ -65,7 +65,7 @@ VAR Threads = 0
     I read it on my phone with you snoring 30 cm away. I answered you with my hand on your head, you didn't notice 🙏 #Text #40601002 #50601002 #2001008 #None #None #None #2002001
 }
 Home!! Pim is home!! Every buddy wash hands before touching the child 🙏🌹 #Text #40601004 #50601004 #2001008 #None #None #None #2002001
-Discharge at 11:40. Six pages of papers. I read all six in the car park. Received. #Text #40601024 #50601024 #2001009 #None #None #None #2002001
+Discharge at 11:40. Six pages of papers. I read all six in the car park. #Text #40601024 #50601024 #2001009 #None #None #None #2002001
 i made a chart for the fridge. times, numbers, pen. it's laminated. the school let me use the laminator #Text #40601025 #50601025 #2001011 #None #None #None #2002001
 * beno this is the nicest thing anyone has ever laminated for me #Text #40601108 #50601108 #2001001 #None #None #None #2002001
     it's the only thing i've ever laminated. don't spread it around #Text #40601026 #50601026 #2001011 #None #None #None #2002001
@@ -88,7 +88,7 @@ page 4 of the leaflet. nothing cures it. insulin treats it #Text #40601013 #5060
     bruh #Text #40601014 #50601014 #2001011 #None #None #None #2002001
 * mom, forward me the dietitian instead. she's in the group too #Text #40601104 #50601104 #2001001 #None #None #None #2002001
     Ok I will forward the dietitian. She is not in a group she is in a hospital, silly 🙏 #Text #40601015 #50601015 #2001008 #None #None #None #2002001
-- I moved the fish sauce to the bottom shelf. The pens have the door now. Received. #Text #40601029 #50601029 #2001009 #None #None #None #2002001
+- I moved the fish sauce to the bottom shelf. The pens have the door now. #Text #40601029 #50601029 #2001009 #None #None #None #2002001
 Ama didn't cook sweet soup this week. The pot is still in the cupboard. #Text #40601016 #50601016 #2001010 #None #None #None #2002001
 Ama keeps thinking. Every summer. Extra sugar. #Text #40601017 #50601017 #2001010 #None #None #None #2002001
 * Ama. nobody caused this. not you, not the syrup #Text #40601105 #50601105 #2001001 #None #None #None #2002001

@@ -40,7 +40,7 @@ There is no rule 2. #Text #40701004 #50701004 #2001004 #None #None #None #200200
 * my face is doing a weird smile in it #Text #40701108 #50701108 #2001001 #None #None #None #2002002
     that's your face. it's been doing that smile since first grade #Text #40701024 #50701024 #2001007 #None #None #None #2002002
 * Change the subject #OptionHidden #40701109 #50701109 #2001001 #None #None #None #2002002
-    ok. subject changed. the subject is still on your phone though bro #Text #40701025 #50701025 #2001007 #None #None #None #2002002
+    ok. subject changed. the subject is still on your phone though #Text #40701025 #50701025 #2001007 #None #None #None #2002002
 - lane barbecue tuesday. pim's lane. the whole lane. even the uncles #Text #40701007 #50701007 #2001007 #None #None #None #2002002
 I AM BRINGING 3 KG OF SHRIMP AND A LIST OF THEIR CARBS. THE LIST SAYS ZERO. SHRIMP ARE PERFECT #Text #40701008 #50701008 #2001003 #None #None #None #2002002
 I'm on shift until ten. I'll come for the moon. #Text #40701009 #50701009 #2001004 #None #None #None #2002002
@@ -96,7 +96,7 @@ Uncle Lin from number 31 asked Pim "too much bubble tea, is it?" in front of eve
     ~ FamilyBond += 1
     Ama told him: "The pancreas is lazy. Like your son." #Text #40702008 #50702008 #2001009 #None #None #None #2002001
     The whole lane heard. His son heard. Received. #Text #40702009 #50702009 #2001009 #None #None #None #2002001
-- Number 31 sent over a pomelo. An apology pomelo. Received. #Text #40702027 #50702027 #2001009 #None #None #None #2002001
+- Number 31 sent over a pomelo. An apology pomelo. #Text #40702027 #50702027 #2001009 #None #None #None #2002001
 Mooncakes!! Egg yolk, taro, and the one with the lotus paste 🌹 #Text #40702010 #50702010 #2001008 #None #None #None #2002001
 mooncake on Dask's scale #Image #40702011 #0 #2001005 #Mooncake #None #None #2002001
 Dask put half a mooncake on the scale. She wrote the number on a napkin. Nobody else ate. #Text #40702012 #50702012 #2001010 #None #None #None #2002001
@@ -114,7 +114,7 @@ Dask put half a mooncake on the scale. She wrote the number on a napkin. Nobody 
 - Moon is up. Everybody look up, no phones, period 🙏 #Text #40702015 #50702015 #2001008 #None #None #None #2002001
 mom you're on your phone #Text #40702016 #50702016 #2001011 #None #None #None #2002001
 Ama made a wish on the moon. Ama won't tell. It is about you. #Text #40702028 #50702028 #2001010 #None #None #None #2002001
-I moved the taxi so the moon is in the windscreen. Ama is sitting in it. Received. #Text #40702029 #50702029 #2001009 #None #None #None #2002001
+I moved the taxi so the moon is in the windscreen. Ama is sitting in it. #Text #40702029 #50702029 #2001009 #None #None #None #2002001
 ~ thread_done(3)
 -> END
 

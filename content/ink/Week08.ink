@@ -88,7 +88,7 @@ a cat sits down next to me. it doesn't ask how i am. perfect #Text #40801024 #50
     * * what does leg 3 do #Text #40801110 #50801110 #2001001 #None #None #None #2001003
         LEG 3 IS IN CHARGE OF SNACKS. LIKE ME. I AM LEG 3 🦐 #Text #40801032 #50801032 #2001003 #None #None #None #2001003
     * * is it normal my hands are shaking #Text #40801111 #50801111 #2001001 #None #None #None #2001003
-        I ASKED RELL. SHE SAYS YES, IN A LOW, AND IT PASSES WITH THE SUGAR. SHE SAYS ALSO DRINK ALL OF IT #Text #40801033 #50801033 #2001003 #None #None #None #2001003
+        I ASKED RELL. SHE SAYS YES, IN A LOW. IT PASSES WHEN THE SUGAR KICKS IN. ALSO SHE SAYS HI #Text #40801033 #50801033 #2001003 #None #None #None #2001003
     - - LEG 10 IS THE LAST ONE. IT MADE IT. SO DID YOU. CHECK NOW #Text #40801034 #50801034 #2001003 #None #None #None #2001003
 * Text Rell #OptionHidden #40801103 #50801103 #2001001 #None #None #None #2001001
     ~ Aff_Rell += 1
@@ -176,7 +176,7 @@ Pim, you cancelled the stall on Sunday, and Zorbo's birthday, and the temple wit
     row 7. "go out". time: often #Text #40802017 #50802017 #2001011 #None #None #None #2002001
 * i'm tired, mom #Text #40802104 #50802104 #2001001 #None #None #None #2002001
     Then rest. But not alone in your room, rest here with us, period 🙏 #Text #40802013 #50802013 #2001008 #None #None #None #2002001
-    The sofa is free. The remote is yours. I will drive you nowhere. Received. #Text #40802015 #50802015 #2001009 #None #None #None #2002001
+    The sofa is free. The remote is yours. I will drive you nowhere. #Text #40802015 #50802015 #2001009 #None #None #None #2002001
 - The stall can wait. Ama says the tempo gods are very patient, they waited three hundred years for us already, period 🙏 #Text #40802018 #50802018 #2001008 #None #None #None #2002001
 ->->
 
