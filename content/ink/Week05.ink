@@ -128,6 +128,7 @@ ok so. real question #Text #40503012 #50503012 #2001007 #None #None #None #20010
 are you still going to be you. like 2am you #Text #40503013 #50503013 #2001007 #None #None #None #2001007
 * 2am me has a drip now. upgrade #Text #40503103 #50503103 #2001001 #None #None #None #2001007
     the cyborg era #Text #40503014 #50503014 #2001007 #None #None #None #2001007
+    i'm getting the drip stand a capybara sticker. it's part of the team now #Text #40503019 #50503019 #2001007 #None #None #None #2001007
 * i don't know yet #Text #40503104 #50503104 #2001001 #None #None #None #2001007
     ok. i'll wait and find out with you #Text #40503015 #50503015 #2001007 #None #None #None #2001007
 - i'm skipping study group to sit here. my mom said yes. that's never happened #Text #40503016 #50503016 #2001007 #None #None #None #2001007
@@ -197,6 +198,7 @@ i have 19 kg of brown sugar left. i'm going to be brown sugar season until 2023~
 but don't worry about me!! you worry about you~ #Text #40506009 #50506009 #2001006 #None #None #None #2001006
 * mib. how bad is it #Text #40506103 #50506103 #2001001 #None #None #None #2001006
     bad-ish. the rent is due in october. don't tell anyone #Text #40506010 #50506010 #2001006 #None #None #None #2001006
+    i keep counting the cups instead of sleeping haha. six is a very small number to count #Text #40506013 #50506013 #2001006 #None #None #None #2001006
 * when i'm out i'm redoing your sign. free #Text #40506104 #50506104 #2001001 #None #None #None #2001006
     ~ Aff_Mib += 1
     deal!! so get out soon ok?? #Text #40506011 #50506011 #2001006 #None #None #None #2001006
@@ -209,6 +211,7 @@ the drip beeps every time i move my arm. the man in bed 4 talks to his wife in h
 the night nurse checks me at 2 and at 4. she calls everyone dear. even the man in bed 4. even his wife in his sleep #Text #40507014 #50507014 #2001001 #None #None #None #2001001
 the window faces the car park. dad's taxi is still there. the light inside is on #Text #40507015 #50507015 #2001001 #None #None #None #2001001
 tomorrow i go home with pens and a meter and a leaflet beno already read #Text #40507004 #50507004 #2001001 #None #None #None #2001001
+tavo knows. he sent "get well~" on tuesday and then nothing. very tavo #Text #40507016 #50507016 #2001001 #None #None #None #2001001
 i want to tell one person that i'm scared. just one #Text #40507005 #50507005 #2001001 #None #None #None #2001001
 * Send it to Tavo #OptionHidden #40507101 #50507101 #2001001 #None #None #None #2001001
     ~ HospitalText = 1
