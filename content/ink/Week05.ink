@@ -44,9 +44,14 @@ Who do you want with you? #Text #40501005 #50501005 #2001004 #None #None #None #
 - { FirstTold != 0:
     ~ Openness += 1
 }
-04:10. Emergency room, bed 3. They took blood from both arms. #Text #40501023 #50501023 #2001004 #None #None #None #2001004
-The nurse read your number out loud, then read it again more quietly. #Text #40501024 #50501024 #2001004 #None #None #None #2001004
-You're on a drip now. Fluids and insulin. The doctor said "DKA" before he said hello. #Text #40501025 #50501025 #2001004 #None #None #None #2001004
+{ FirstTold == 3:
+    04:10. Emergency room, bed 3. They took blood from both arms. #Text #40501023 #50501023 #2001004 #None #None #None #2001004
+    The nurse read your number out loud, then read it again more quietly. #Text #40501024 #50501024 #2001004 #None #None #None #2001004
+    You're on a drip now. Fluids and insulin. The doctor said "DKA" before he said hello. #Text #40501025 #50501025 #2001004 #None #None #None #2001004
+- else:
+    04:10. I'm back behind the counter. Your dad texted me: "Bed 3. Drip. Received." #Text #40501026 #50501026 #2001004 #None #None #None #2001004
+    The drip is fluids and insulin. It's exactly what they should be doing. #Text #40501027 #50501027 #2001004 #None #None #None #2001004
+}
 { RellPromise:
     You said tomorrow. Three times. #Text #40501011 #50501011 #2001004 #None #None #None #2001004
     I'm not saying it to be right. I'm saying it so you know I was counting. #Text #40501012 #50501012 #2001004 #None #None #None #2001004
