@@ -1,6 +1,6 @@
 // The shipped story weeks played headless on the shipped resources, each under several seeds:
-// the week starts with a random hand-over from the week before (to-do results or dating-app
-// results), every waiting room gets a random answer, polls get random votes, and the week must end
+// the week starts with a random hand-over from the weeks before (to-do results or dating-app
+// results, and the shared variables earlier weeks set), every waiting room gets a random answer, polls get random votes, and the week must end
 // by its own rule, with every line and post text in both languages and every picture on disk.
 #include "StoryTestSupport.h"
 #include "game/core/LanguageCode.h"
@@ -18,7 +18,9 @@ fs::path ShippedResources() { return fs::path(VELMORA_SOURCE_DIR) / "resources";
 
 struct WeekCase {
     std::int32_t week;
-    // The names the week before may hand over; each seed hands over a random subset.
+    // The names the weeks before may hand over; each seed hands over a random subset. After a
+    // planning week a TodoListRef variable is a chosen to-do option and any other name a shared
+    // variable set before the week: true, or the value after "=" for a number.
     std::vector<std::string> handOver;
     bool fromDatingApp;
     std::vector<std::int32_t> polls;  // poll options the player may vote for
@@ -35,6 +37,12 @@ const std::vector<WeekCase>& Weeks() {
          true,
          {3090151, 3090152, 3090153, 3090154},
          {3090100, 3090200}},
+        {13,
+         {"TodoWeek13_F1", "TodoWeek13_F2", "TodoWeek13_F3", "TodoWeek13_Tavo", "TodoWeek13_Wemble", "TodoWeek13_Rell",
+          "TodoWeek13_Dask", "TodoWeek13_Mib", "TodoWeek13_Zorbo", "AtTournament", "MibMenu", "ZorboFight=2", "Aff_Wemble=4"},
+         false,
+         {3130151, 3130152, 3130153, 3130154},
+         {3130100, 3130200}},
     };
     return weeks;
 }
@@ -42,6 +50,21 @@ const std::vector<WeekCase>& Weeks() {
 struct StoryWeeksTest : StoryTest, ::testing::WithParamInterface<std::tuple<WeekCase, unsigned>> {
     StoryWeeksTest() : StoryTest(ShippedResources()) {}
     GameData& data() { return *player().gameData; }
+
+    // Ends the week before with a planning screen that chose the to-do options among `names`,
+    // after the earlier weeks set the other names.
+    void NextWeekFromPlanning(const std::vector<std::string>& names) {
+        std::vector<std::int32_t> todos;
+        for (const std::string& name : names) {
+            const auto row = std::find_if(tables()._TodoListRefTable.begin(), tables()._TodoListRefTable.end(),
+                                          [&](const auto& entry) { return entry.second.InkVariable == name; });
+            const auto equals = name.find('=');
+            if (row != tables()._TodoListRefTable.end()) todos.push_back(row->first);
+            else if (equals == std::string::npos) ink().SetStoryVariable(name, true);
+            else ink().SetStoryVariable(name.substr(0, equals), std::stoi(name.substr(equals + 1)));
+        }
+        player().AddNextWeekTodoList(todos);
+    }
 
     // Every text id is in the Localization table with both languages filled in.
     void ExpectText(std::int32_t id, const std::string& where) {
@@ -74,6 +97,7 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     data().StroyDay = week.week - 1;
     data().NextDay = true;
     if (week.fromDatingApp) player().NextWeekFromDatingApp(handOver);
+    else NextWeekFromPlanning(handOver);
     ASSERT_EQ(data().StroyDay, week.week);
     ASSERT_FALSE(data().NextDay);
 
