@@ -299,28 +299,34 @@ i couldn't decide which costume you'd like so i made both 🥺 #Text #41303003 #
 - ok!! both costumes, both photos!! #Text #41303009 #51303009 #2001006 #None #None #None #2001006
 Pim as the vending machine at the corner table #Image #41303010 #0 #2001006 #CostumeVending #None #None #2001006
 Pim as a capybara, orange on the head #Image #41303011 #0 #2001006 #CostumeCapybara #None #None #2001006
-post one!! or both!! or i'll post them myself and tag you~ #Text #41303012 #51303012 #2001006 #None #None #None #2001006
-saturday i'm taking lattes to the hall. what do i draw on wemble's?? #Text #41303013 #51303013 #2001006 #None #None #None #2001006
+{
+- Costume == 1:
+    the box was made for you. literally. i measured your shoulders at the corner table in august~ #Text #41303012 #51303012 #2001006 #None #None #None #2001006
+- Costume == 2:
+    the capybara though. you didn't even have to act calm. you just were #Text #41303013 #51303013 #2001006 #None #None #None #2001006
+}
+post one!! or both!! or i'll post them myself and tag you~ #Text #41303014 #51303014 #2001006 #None #None #None #2001006
+saturday i'm taking lattes to the hall. what do i draw on wemble's?? #Text #41303015 #51303015 #2001006 #None #None #None #2001006
 * a shrimp wearing a crown. obviously #Text #41303103 #51303103 #2001001 #None #None #None #2001006
     ~ LatteCrown = true
-    shrimp royalty!! i'm practising tonight. the crown keeps turning into a fork #Text #41303014 #51303014 #2001006 #None #None #None #2001006
+    shrimp royalty!! i'm practising tonight. the crown keeps turning into a fork #Text #41303016 #51303016 #2001006 #None #None #None #2001006
 * a heart. he'll cry either way #Text #41303104 #51303104 #2001001 #None #None #None #2001006
-    a heart!! the only shape my hands never mess up~ #Text #41303015 #51303015 #2001006 #None #None #None #2001006
+    a heart!! the only shape my hands never mess up~ #Text #41303017 #51303017 #2001006 #None #None #None #2001006
 * a tiny number 2. manage expectations #Text #41303105 #51303105 #2001001 #None #None #None #2001006
-    pim!! no!! ...ok it's a little funny. i'm drawing a crown #Text #41303016 #51303016 #2001006 #None #None #None #2001006
+    pim!! no!! ...ok it's a little funny. i'm drawing a crown #Text #41303018 #51303018 #2001006 #None #None #None #2001006
     ~ LatteCrown = true
-- halloween sunday and i had six customers. four of them were the council #Text #41303017 #51303017 #2001006 #None #None #None #2001006
-the other two paid with stimulus vouchers and asked if we sell bubble tea #Text #41303018 #51303018 #2001006 #None #None #None #2001006
-rent's due on the 10th. i'm fine!! really. it's fine~ #Text #41303019 #51303019 #2001006 #None #None #None #2001006
+- halloween sunday and i had six customers. four of them were the council #Text #41303019 #51303019 #2001006 #None #None #None #2001006
+the other two paid with stimulus vouchers and asked if we sell bubble tea #Text #41303020 #51303020 #2001006 #None #None #None #2001006
+rent's due on the 10th. i'm fine!! really. it's fine~ #Text #41303021 #51303021 #2001006 #None #None #None #2001006
 * put the ghost latte on the feed. people come for photos #Text #41303106 #51303106 #2001001 #None #None #None #2001006
-    ok!! with the carbs in the caption, like a real café~ #Text #41303020 #51303020 #2001006 #None #None #None #2001006
+    ok!! with the carbs in the caption, like a real café~ #Text #41303022 #51303022 #2001006 #None #None #None #2001006
 * how bad is it. real numbers, mib #Text #41303107 #51303107 #2001001 #None #None #None #2001006
-    i showed dask the numbers last week. she said "Noted." in a scary voice #Text #41303021 #51303021 #2001006 #None #None #None #2001006
-    two more months. maybe. if november is kind #Text #41303022 #51303022 #2001006 #None #None #None #2001006
+    i showed dask the numbers last week. she said "Noted." in a scary voice #Text #41303023 #51303023 #2001006 #None #None #None #2001006
+    two more months. maybe. if november is kind #Text #41303024 #51303024 #2001006 #None #None #None #2001006
 * Buy a ten-drink card #OptionHidden #41303108 #51303108 #2001001 #None #None #None #2001006
-    pim. no. you don't have to... ok yes. thank you 🥺 #Text #41303023 #51303023 #2001006 #None #None #None #2001006
-- the ghost latte is up!! anyone who comes in costume gets the foam free~ #Text #41303024 #51303024 #2001006 #None #None #None #2001006
-the cup i made on monday held water for a whole minute. progress!! #Text #41303025 #51303025 #2001006 #None #None #None #2001006
+    pim. no. you don't have to... ok yes. thank you 🥺 #Text #41303025 #51303025 #2001006 #None #None #None #2001006
+- the ghost latte is up!! anyone who comes in costume gets the foam free~ #Text #41303026 #51303026 #2001006 #None #None #None #2001006
+the cup i made on monday held water for a whole minute. progress!! #Text #41303027 #51303027 #2001006 #None #None #None #2001006
 ~ thread_done(3)
 -> END
 
@@ -357,8 +363,12 @@ bruh the bowl of its own is empty. she didn't know what to put in it #Text #4130
 * go as me in august. four blue drinks and a new belt #Text #41304106 #51304106 #2001001 #None #None #None #2002001
     ...are we allowed to joke about that #Text #41304018 #51304018 #2001011 #None #None #None #2002001
     Pim is laughing so it is allowed. Mom is laughing a little too, in the kitchen, whale washing dishes 🙏🌹 #Text #41304019 #51304019 #2001008 #None #None #None #2002001
-- Saturday 5:30 a.m., the shrimp hall. The taxi is free for family. Received. #Text #41304020 #51304020 #2001009 #None #None #None #2002001
-Sunday night, home before the ghosts come out. Ours and the foreign ones. #Text #41304021 #51304021 #2001010 #None #None #None #2002001
+- { AtTournament:
+    Saturday 5:30 a.m., the shrimp hall. The taxi is free for family. Received. #Text #41304020 #51304020 #2001009 #None #None #None #2002001
+- else:
+    Saturday 4 a.m. I drive Wemble's uncle to the fish market. He tips in shrimp. Received. #Text #41304021 #51304021 #2001009 #None #None #None #2002001
+}
+Sunday night, home before the ghosts come out. Ours and the foreign ones. #Text #41304022 #51304022 #2001010 #None #None #None #2002001
 ~ thread_done(3)
 -> END
 
@@ -408,7 +418,7 @@ The top row is juice. You got that right. Most people draw it wrong. #Text #4139
 { ZorboFight == 2:
     a capybara waving, and nothing else #Sticker #41392001 #0 #2001007 #Sticker_CapybaraHi #None #None #2001007
 - else:
-    BRO. the orange. you did the orange #Text #41392002 #51392002 #2001007 #None #None #None #2001007
+    bro. the orange. you did the orange #Text #41392002 #51392002 #2001007 #None #None #None #2001007
     printing it for the claw shop wall. no i'm not asking #Text #41392003 #51392003 #2001007 #None #None #None #2001007
 }
 -> END
