@@ -85,7 +85,7 @@ Good morning, stay blessed. The north wind is here. Hot douhua season. Jia-pa-bu
     Launch day!! Pim and Ama at the stall at six o'clock, Mom brought the tape, Ama brought her opinion 🙏🌹 #Text #41601006 #51601006 #2001008 #None #None #None #2002001
 }
 Pim the sign is laminated two times, Mom laminated the lamination. Rain proof, soup proof, Beno proof 🙏🌹 #Text #41601007 #51601007 #2001008 #None #None #None #2002001
-Ladder, hammer, four nails in the taxi. Parked on the red line. Received. #Text #41601008 #51601008 #2001009 #None #None #None #2002001
+Ladder in the taxi. Parked on the red line. Received. #Text #41601008 #51601008 #2001009 #None #None #None #2002001
 Hang it low. Ama's customers are short. #Text #41601009 #51601009 #2001010 #None #None #None #2002001
 -> family_w16_sign
 
@@ -98,8 +98,8 @@ He ask how little is an Ama little. Mom said ask my child. Mom is asking my chil
 An Ama little is still a good number. #Text #41601013 #51601013 #2001010 #None #None #None #2002001
 * tonight. for real. it'll be on the stall before you open #Text #41601101 #51601101 #2001001 #None #None #None #2002001
     ~ StallMenu = true
-    the count-with-me sign, finished at 2 a.m. #Image #41601014 #0 #2001001 #StallSign #None #None #2002001
-    finished. the red beans are 22, the dietitian was right. ama, the peanuts say eight #Text #41601015 #51601015 #2001001 #None #None #None #2002001
+    done. 2 a.m. it's taped to the fridge so nobody forgets it #Text #41601014 #51601014 #2001001 #None #None #None #2002001
+    the peanuts say eight, ama. i didn't even argue #Text #41601015 #51601015 #2001001 #None #None #None #2002001
     Good grandchild. Late is also on time, if the peanuts are correct. #Text #41601016 #51601016 #2001010 #None #None #None #2002001
     -> family_w16_sign
 * next week. i promise. write it on the calendar #Text #41601102 #51601102 #2001001 #None #None #None #2002001
@@ -185,8 +185,8 @@ The plan had a spontaneous column. It is still empty. What goes in it? #Text #41
 * { Aff_Dask >= 5 } next day off, put me in it. no time stamp #Text #41602104 #51602104 #2001001 #None #None #None #2001005
     ~ Spark_Dask = true
     Entered. No time stamp. The cell looks wrong, and I keep looking at it. #Text #41602015 #51602015 #2001005 #None #None #None #2001005
-    I will say something without numbering it. The best part of Friday was 15:20, when you sent the photo of Ama's douhua and I laughed out loud at a canal. #Text #41602016 #51602016 #2001005 #None #None #None #2001005
-    You were in the day even when you were not there. I would like you there in person. #Text #41602017 #51602017 #2001005 #None #None #None #2001005
+    I will say something without numbering it. The best part of Friday was 15:20. A dog yawned, I laughed out loud, and the first thing I wanted was to tell you. #Text #41602016 #51602016 #2001005 #None #None #None #2001005
+    I would like the next one to have you in it. On purpose. #Text #41602017 #51602017 #2001005 #None #None #None #2001005
 * leave it empty. empty is the whole point #Text #41602105 #51602105 #2001001 #None #None #None #2001005
     Understood. It is the hardest cell in the sheet. I am leaving it alone, which is also hard. #Text #41602018 #51602018 #2001005 #None #None #None #2001005
 * put "dog" in it #Text #41602106 #51602106 #2001001 #None #None #None #2001005
@@ -199,10 +199,10 @@ This week's emoji is 🌿. I looked it up. It means nothing in particular. That 
 // ---- Wemble: hot pot at the hall after closing, every ingredient on the board
 === wemble_w16 ===
 { TodoWeek16_Wemble:
-    YOU CAME EARLY TO CHOP. YOU CUT THE CABAGE LIKE A DESIGNER. EVERY PIECE THE SAME SIZE. WHO TAUGHT YOU THAT #Text #41603001 #51603001 #2001003 #None #None #None #2001003
+    HOT POT PREP RECAP: YOU CAME EARLY TO CHOP. YOU CUT THE CABAGE LIKE A DESIGNER. EVERY PIECE THE SAME SIZE. WHO TAUGHT YOU THAT #Text #41603001 #51603001 #2001003 #None #None #None #2001003
 }
 OK LISTEN #Text #41603002 #51603002 #2001003 #None #None #None #2001003
-HOT POT AT THE HALL. TUESDAY. AFTER CLOSING. THE SHRIMP TANK IS THE VIEW 🦐 #Text #41603003 #51603003 #2001003 #None #None #None #2001003
+HOT POT AT THE HALL. TONIGHT. AFTER CLOSING. THE SHRIMP TANK IS THE VIEW 🦐 #Text #41603003 #51603003 #2001003 #None #None #None #2001003
 I MADE A BOARD. EVERY INGREDIANT HAS ITS CARBS. EXCEPT THE FISH BALLS. THE FISH BALLS ARE A MYSTERY #Text #41603004 #51603004 #2001003 #None #None #None #2001003
 SO I CALLED THE FISH BALL FACTORY. THEY SAID "WHO IS THIS" #Text #41603005 #51603005 #2001003 #None #None #None #2001003
 * the fish ball factory knows your name now. legend #Text #41603101 #51603101 #2001001 #None #None #None #2001003
