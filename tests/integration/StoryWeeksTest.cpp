@@ -90,6 +90,17 @@ const std::vector<WeekCase>& Weeks() {
          {3140100, 3140200},
          {{"MibMenu", 3140300}},
          true},
+        // Week 16 reads the sparks of week 15 and, for its own sparks, affection of 5 or more.
+        {16,
+         {"TodoWeek16_F1", "TodoWeek16_F2", "TodoWeek16_F3", "TodoWeek16_Tavo", "TodoWeek16_Wemble", "TodoWeek16_Rell",
+          "TodoWeek16_Dask", "TodoWeek16_Mib", "TodoWeek16_Zorbo", "StallMenu", "Spark_Tavo", "Spark_Mib"},
+         false,
+         {3160251, 3160252, 3160253, 3160254},
+         {3160200},
+         {{"StallMenu", 3160100}},
+         false,
+         {{"ZorboFight", {0, 1, 2}}, {"Aff_Dask", {0, 4, 5}}, {"Aff_Wemble", {0, 4, 5}}, {"Aff_Rell", {0, 4, 6}}},
+         {{"ZorboFight", {0, 1, 2}}}},
     };
     return weeks;
 }
