@@ -4,7 +4,7 @@
 # WeekStart dask_w17
 # WeekStart mib_w17
 # WeekStart zorbo_w17
-# DivertW17_Ask tavo_w17_ask wemble_w17_ask rell_w17_ask dask_w17_ask mib_w17_ask
+# DivertW17_Ask ask_w17
 
 // Week 17, 28 November-4 December 2021: The Ask. The clinic calls Ama back about her chest x-ray
 // and the family waits two days (the shadow is the jade she would not take off); Harbour Static
@@ -66,6 +66,15 @@ VAR DoneW17_Mib = false
 }
 { TodoWeek17_Zorbo:
     ~ Aff_Zorbo += 1
+}
+
+// The ask starts when Pim has chosen whom to ask and that friend's own thread is over, whichever
+// comes last; asking Ama (0) needs no side flow.
+=== function ask_when_ready()
+{ not DivertW17_Ask:
+    { (Invitee == 1 && DoneW17_Tavo) || (Invitee == 2 && DoneW17_Wemble) || (Invitee == 3 && DoneW17_Rell) || (Invitee == 4 && DoneW17_Dask) || (Invitee == 5 && DoneW17_Mib):
+        ~ DivertW17_Ask = true
+    }
 }
 
 // ---- Family: the callback, the two nights of waiting, the jade on the x-ray, the lanterns
@@ -167,7 +176,7 @@ she's asking #Text #41701039 #51701039 #2001011 #None #None #None #2002001
     Then Ama walks with Mom. Mom walks slowly, it is good for the cholesterol. #Text #41701048 #51701048 #2001010 #None #None #None #2002001
     MOM DOES NOT WALK SLOWLY 🙏 #Text #41701049 #51701049 #2001008 #None #None #None #2002001
     go ask. just ask. don't make it a poster #Text #41701050 #51701050 #2001011 #None #None #None #2002001
-    ~ DivertW17_Ask = true
+    ~ ask_when_ready()
 - else:
     Lanterns on the canal. I will drive you both to the bridge. #Text #41701051 #51701051 #2001009 #None #None #None #2002001
     dad they can walk to the bridge. it's 400 metres #Text #41701052 #51701052 #2001011 #None #None #None #2002001
@@ -333,6 +342,7 @@ someone put a jacket on your seat so nobody would take it. it was my jacket. i w
 }
 sleep~ the pier says goodnight 🌙 #Text #41702070 #51702070 #2001002 #None #None #None #2001002
 ~ DoneW17_Tavo = true
+~ ask_when_ready()
 ~ thread_done(7)
 -> END
 
@@ -375,6 +385,7 @@ NO PRESSURE. ALL THE PRESSURE IS ON THE SHRIMP #Text #41703013 #51703013 #200100
 = wemble_w17_end
 I WEIGHED THE CANDLES. NO REASON. HABIT #Text #41703016 #51703016 #2001003 #None #None #None #2001003
 ~ DoneW17_Wemble = true
+~ ask_when_ready()
 ~ thread_done(7)
 -> END
 
@@ -420,6 +431,7 @@ I just wanted you to know I noticed and didn't #Text #41704016 #51704016 #200100
 = rell_w17_end
 Back to the window. The rabbit's lantern needs another coat. #Text #41704019 #51704019 #2001004 #None #None #None #2001004
 ~ DoneW17_Rell = true
+~ ask_when_ready()
 ~ thread_done(7)
 -> END
 
@@ -460,6 +472,7 @@ I am telling you in case the blank would like company. #Text #41705014 #51705014
 = dask_w17_end
 I am going to sleep without setting an alarm. Second time this year. #Text #41705017 #51705017 #2001005 #None #None #None #2001005
 ~ DoneW17_Dask = true
+~ ask_when_ready()
 ~ thread_done(7)
 -> END
 
@@ -498,6 +511,7 @@ it's for a walk. people carry hot drinks on walks. that's all. sooo #Text #41706
 = mib_w17_end
 ok back to the counter. a man asked if hot chocolate counts as a vegetable. i said cocoa is a bean~ #Text #41706015 #51706015 #2001006 #None #None #None #2001006
 ~ DoneW17_Mib = true
+~ ask_when_ready()
 ~ thread_done(7)
 -> END
 
@@ -523,13 +537,18 @@ if you need a ride, i don't have a car. i have a scooter and rage #Text #4170701
 ~ thread_done(7)
 -> END
 
-// ---- Side flows of DivertW17_Ask: the ask, in the invitee's room, once that friend's own
-// thread is over. Only the invitee's flow has lines; the others end at once.
-=== tavo_w17_ask ===
-{ Invitee != 1:
-    -> END
+// ---- Side flow of DivertW17_Ask: the ask, in the invitee's room.
+=== ask_w17 ===
+{ Invitee:
+- 1: -> tavo_w17_ask
+- 2: -> wemble_w17_ask
+- 3: -> rell_w17_ask
+- 4: -> dask_w17_ask
+- else: -> mib_w17_ask
 }
-the ask #Empty #41791001 #0 #2001001 #None #DoneW17_Tavo #None #2001002
+
+=== tavo_w17_ask ===
+the ask #Empty #41791001 #0 #2001001 #None #None #None #2001002
 * next week. the lanterns on the canal. walk with me? #Text #41791101 #51791101 #2001001 #None #None #None #2001002
     yes #Text #41791002 #51791002 #2001002 #None #None #None #2001002
     sorry. typed that too fast #Text #41791003 #51791003 #2001002 #None #None #None #2001002
@@ -541,10 +560,7 @@ the ask #Empty #41791001 #0 #2001001 #None #DoneW17_Tavo #None #2001002
 -> END
 
 === wemble_w17_ask ===
-{ Invitee != 2:
-    -> END
-}
-the ask #Empty #41792001 #0 #2001001 #None #DoneW17_Wemble #None #2001003
+the ask #Empty #41792001 #0 #2001001 #None #None #None #2001003
 * lanterns on the canal next week. come with me? food optional #Text #41792101 #51792101 #2001001 #None #None #None #2001003
     FOOD IS NEVER OPTIONAL #Text #41792002 #51792002 #2001003 #None #None #None #2001003
     YES. YES. I'M BRINGING A THERMOS AND MY WHOLE HEART #Text #41792003 #51792003 #2001003 #None #None #None #2001003
@@ -555,10 +571,7 @@ the ask #Empty #41792001 #0 #2001001 #None #DoneW17_Wemble #None #2001003
 -> END
 
 === rell_w17_ask ===
-{ Invitee != 3:
-    -> END
-}
-the ask #Empty #41793001 #0 #2001001 #None #DoneW17_Rell #None #2001004
+the ask #Empty #41793001 #0 #2001001 #None #None #None #2001004
 * the canal lanterns next week. walk with me? not as my pharmacist #Text #41793101 #51793101 #2001001 #None #None #None #2001004
     Yes. #Text #41793002 #51793002 #2001004 #None #None #None #2001004
     I'll take the night off. I've never asked for a night off. I'm asking for one. #Text #41793003 #51793003 #2001004 #None #None #None #2001004
@@ -569,10 +582,7 @@ the ask #Empty #41793001 #0 #2001001 #None #DoneW17_Rell #None #2001004
 -> END
 
 === dask_w17_ask ===
-{ Invitee != 4:
-    -> END
-}
-the ask #Empty #41794001 #0 #2001001 #None #DoneW17_Dask #None #2001005
+the ask #Empty #41794001 #0 #2001001 #None #None #None #2001005
 * about your blank saturday. the lanterns on the canal. no itinerary #Text #41794101 #51794101 #2001001 #None #None #None #2001005
     Accepted. #Text #41794002 #51794002 #2001005 #None #None #None #2001005
     I will bring nothing. Possibly a torch. I am negotiating with myself about the torch. #Text #41794003 #51794003 #2001005 #None #None #None #2001005
@@ -583,10 +593,7 @@ the ask #Empty #41794001 #0 #2001001 #None #DoneW17_Dask #None #2001005
 -> END
 
 === mib_w17_ask ===
-{ Invitee != 5:
-    -> END
-}
-the ask #Empty #41795001 #0 #2001001 #None #DoneW17_Mib #None #2001006
+the ask #Empty #41795001 #0 #2001001 #None #None #None #2001006
 * the third cup. bring it to the canal next week? walk with me #Text #41795101 #51795101 #2001001 #None #None #None #2001006
     yes!! it'll be full. it might leak on you. yes!! #Text #41795002 #51795002 #2001006 #None #None #None #2001006
 * i want to see the lanterns with you. that's the whole message #Text #41795102 #51795102 #2001001 #None #None #None #2001006
