@@ -29,6 +29,8 @@ VAR TodoWeek17_Mib = false
 VAR TodoWeek17_Zorbo = false
 // Pim said on Monday that Pim would sit with Ama at the clinic on Thursday.
 VAR AtClinic = false
+// Pim told Tavo about Ama's callback on Monday.
+VAR TavoKnowsAma = false
 // The encore Pim asked Tavo for: 1 Blue Machine, 2 Low Tide, 3 the one with no name yet.
 VAR EncorePick = 0
 // Each friend's own thread is over, so the ask may come into their room.
@@ -206,6 +208,7 @@ soundcheck saturday at 5. i'm going to be there at 4 #Text #41702006 #51702006 #
     i bought an alarm clock. a real one. shaped like a rooster #Text #41702009 #51702009 #2001002 #None #None #None #2001002
     it hates me. the feeling is mutual. we're on time #Text #41702010 #51702010 #2001002 #None #None #None #2001002
 * ama has to go back to the clinic on thursday. i'm a bit scared #Text #41702102 #51702102 #2001001 #None #None #None #2001002
+    ~ TavoKnowsAma = true
     oh #Text #41702011 #51702011 #2001002 #None #None #None #2001002
     i'm bad at hospitals. you know that #Text #41702012 #51702012 #2001002 #None #None #None #2001002
     but i'm good at thursdays. text me from the waiting room and i'll send you songs till they call her name #Text #41702013 #51702013 #2001002 #None #None #None #2001002
@@ -236,6 +239,9 @@ so. off the record. what do you want to hear last #Text #41702018 #51702018 #200
 
 // Friday: going, resting, or deciding tomorrow
 = tavo_w17_friday
+{ TavoKnowsAma:
+    how's ama. i sent you eleven songs on thursday. you don't have to answer. the last one was about soup #Text #41702072 #51702072 #2001002 #None #None #None #2001002
+}
 tomorrow~ #Text #41702026 #51702026 #2001002 #None #None #None #2001002
 you coming? no pressure #Text #41702027 #51702027 #2001002 #None #None #None #2001002
 ok some pressure. gold tape is expensive #Text #41702028 #51702028 #2001002 #None #None #None #2001002
@@ -264,6 +270,9 @@ i'll tell the drummer #Text #41702032 #51702032 #2001002 #None #None #None #2001
 -> tavo_w17_show
 
 = tavo_w17_planned
+{ TavoKnowsAma:
+    how's ama. i sent you eleven songs on thursday. you don't have to answer. the last one was about soup #Text #41702073 #51702073 #2001002 #None #None #None #2001002
+}
 tomorrow~ #Text #41702034 #51702034 #2001002 #None #None #None #2001002
 you're in my planner too now. i don't have a planner. i wrote it on my hand #Text #41702035 #51702035 #2001002 #None #None #None #2001002
 * don't wash it before the show #Text #41702112 #51702112 #2001001 #None #None #None #2001002
