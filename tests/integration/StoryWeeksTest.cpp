@@ -101,6 +101,19 @@ const std::vector<WeekCase>& Weeks() {
          false,
          {{"ZorboFight", {0, 1, 2}}, {"Aff_Dask", {0, 4, 5}}, {"Aff_Wemble", {0, 4, 5}}, {"Aff_Rell", {0, 4, 6}}},
          {{"ZorboFight", {0, 1, 2}}}},
+        // The sparks of weeks 15-16 decide whom Pim may ask to the lanterns; Aff_Tavo decides
+        // the headphones at the show.
+        {17,
+         {"TodoWeek17_F1", "TodoWeek17_F2", "TodoWeek17_F3", "TodoWeek17_Tavo", "TodoWeek17_Wemble", "TodoWeek17_Rell",
+          "TodoWeek17_Dask", "TodoWeek17_Mib", "TodoWeek17_Zorbo", "Spark_Tavo", "Spark_Wemble", "Spark_Rell", "Spark_Dask",
+          "Spark_Mib", "TavoToken_Headphone", "WembleWon"},
+         false,
+         {3170151, 3170152, 3170153, 3170154},
+         {3170100, 3170200},
+         {},
+         false,
+         {{"PosterStyle", {1, 2}}, {"Aff_Tavo", {2, 4, 6}}},
+         {{"Invitee", {0, 1, 2, 3, 4, 5}}}},
     };
     return weeks;
 }
