@@ -245,6 +245,9 @@ last chance. if you win it, it goes in the bag #Text #41903007 #51903007 #200100
 }
 {
 - ZorboToken_Capybara:
+    { AtCorner:
+        it came up with one. i made you put him back #Text #41903031 #51903031 #2001007 #None #None #None #2001007
+    }
     you already have one capybara from me. this one stays to guard the corner #Text #41903012 #51903012 #2001007 #None #None #None #2001007
     two capybaras in one bag is too many capybaras. that's a lie. there's no such thing #Text #41903013 #51903013 #2001007 #None #None #None #2001007
 - Aff_Zorbo >= 7:
@@ -332,6 +335,7 @@ PIM VOTES LAST. PIM IS THE CHAIR #Text #41904007 #51904007 #2001003 #None #None 
 hey #Text #41905003 #51905003 #2001002 #None #None #None #2001002
 the band put the tracklist up #Text #41905004 #51905004 #2001002 #None #None #None #2001002
 track 4 #Text #41905005 #51905005 #2001002 #None #None #None #2001002
+go look. i'm not saying its name in here. i'll get weird about it #Text #41905019 #51905019 #2001002 #None #None #None #2001002
 { SawGig:
     you heard it first at pier 9. from the seat with your name on it #Text #41905006 #51905006 #2001002 #None #None #None #2001002
 - else:
