@@ -406,7 +406,12 @@ HAVE A GOOD TRIP. WHILE YOU ARE GONE I WILL FEED EVERYONE. NOBODY IS SAFE #Text 
 - -> wemble_w19_end
 
 = wemble_w19_end
-~ ending_rules()
+LAST QUESTION. WHAT DO YOU WANT ON THE HALL MENU WHEN YOU ARE BACK #Text #41906012 #51906012 #2001003 #None #None #None #2001003
+* shrimp with the heads on. i'm not a beginner any more #Text #41906105 #51906105 #2001001 #None #None #None #2001003
+    NOT A BEGINNER. I AM WRITING THAT ON THE WALL 🦐 #Text #41906013 #51906013 #2001003 #None #None #None #2001003
+* nothing new. i like knowing what's there #Text #41906106 #51906106 #2001001 #None #None #None #2001003
+    NO SURPRISES. THE CULT OF KNOWING APPROVES 💯 #Text #41906014 #51906014 #2001003 #None #None #None #2001003
+- ~ ending_rules()
 ~ thread_done(9)
 -> END
 
@@ -444,7 +449,13 @@ If anything goes wrong, ask a pharmacist. Any pharmacist. You can also ask me. #
 - -> rell_w19_end
 
 = rell_w19_end
-~ ending_rules()
+Before you go, one question. Not a pharmacist question. #Text #41907013 #51907013 #2001004 #None #None #None #2001004
+Did this year get better, or did you get better at it? #Text #41907014 #51907014 #2001004 #None #None #None #2001004
+* both. mostly the second #Text #41907105 #51907105 #2001001 #None #None #None #2001004
+    That's the answer I'd have written. #Text #41907015 #51907015 #2001004 #None #None #None #2001004
+* it got better because people got better at me #Text #41907106 #51907106 #2001001 #None #None #None #2001004
+    That's a generous way to say we learned. I'll take it. #Text #41907016 #51907016 #2001004 #None #None #None #2001004
+- ~ ending_rules()
 ~ thread_done(9)
 -> END
 
@@ -478,7 +489,12 @@ It is very uncomfortable. I am told this is what a holiday feels like. #Text #41
 - -> dask_w19_end
 
 = dask_w19_end
-~ ending_rules()
+One last item. The plant on your table at Tidecup. I have offered to water it. #Text #41908011 #51908011 #2001005 #None #None #None #2001005
+* yes please. thank you #Text #41908105 #51908105 #2001001 #None #None #None #2001005
+    I will water it at 10:00 each day. It will not know what has happened to it. #Text #41908012 #51908012 #2001005 #None #None #None #2001005
+* it's a cactus, dask #Text #41908106 #51908106 #2001001 #None #None #None #2001005
+    I have looked it up. A cactus prefers neglect. I am not good at neglect. I will practise. #Text #41908013 #51908013 #2001005 #None #None #None #2001005
+- ~ ending_rules()
 ~ thread_done(9)
 -> END
 
@@ -512,7 +528,12 @@ the november numbers came in. we're not in the red. i'm saying it out loud so it
 - -> mib_w19_end
 
 = mib_w19_end
-~ ending_rules()
+one thing before you go!! what do you want on the menu when you're back? #Text #41909011 #51909011 #2001006 #None #None #None #2001006
+* something with no number on the front. a surprise #Text #41909105 #51909105 #2001001 #None #None #None #2001006
+    a surprise!! with the number on the back, like a fortune cookie~ #Text #41909012 #51909012 #2001006 #None #None #None #2001006
+* hot douhua with ama's syrup. counted #Text #41909106 #51909106 #2001001 #None #None #None #2001006
+    i'll ask ama for the grams. she'll say "a hand". i'll weigh her hand ☕ #Text #41909013 #51909013 #2001006 #None #None #None #2001006
+- ~ ending_rules()
 ~ thread_done(9)
 -> END
 
