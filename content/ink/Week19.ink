@@ -136,6 +136,9 @@ VAR AtCorner = false
 { TodoWeek19_F1:
     Last stall shift with Pim today, we sold 38 bowls and Ama let you hold the ladle, nobody spilled period. Mom cried a little into the peanuts do not tell anybody 🙏🌹 #Text #41901001 #51901001 #2001008 #None #None #None #2002001
     The ladle knows your hand now. #Text #41901002 #51901002 #2001010 #None #None #None #2002001
+- else:
+    Pim was busy with the packing so no stall shift this week, Ama did the ladle herself, Ama says it is her lady anyway period 🙏 #Text #41901031 #51901031 #2001008 #None #None #None #2002001
+    The ladle waits. It is older than your mother. It is good at waiting. #Text #41901032 #51901032 #2001010 #None #None #None #2002001
 }
 { TodoWeek19_F2:
     bruh you packed the kit twice. i watched. you took everything out and did it again like a speedrun #Text #41901003 #51901003 #2001011 #None #None #None #2002001
@@ -430,7 +433,7 @@ LAST QUESTION. WHAT DO YOU WANT ON THE HALL MENU WHEN YOU ARE BACK #Text #419060
 -> rell_w19_friend
 
 = rell_w19_love
-I asked for Sunday night off. The first night I've asked for in three years. #Text #41907004 #51907004 #2001004 #None #None #None #2001004
+I asked for Saturday night off. The first night I've asked for in three years. #Text #41907004 #51907004 #2001004 #None #None #None #2001004
 My manager asked what for. I said the moon. He gave it to me without further questions. #Text #41907005 #51907005 #2001004 #None #None #None #2001004
 * for the moon. best reason anyone's ever taken a night off #Text #41907101 #51907101 #2001001 #None #None #None #2001004
     It's also the only reason I've ever given. #Text #41907006 #51907006 #2001004 #None #None #None #2001004
@@ -472,7 +475,7 @@ Did this year get better, or did you get better at it? #Text #41907014 #51907014
 
 = dask_w19_love
 Dear Pim, that is a joke. I have learned them. #Text #41908003 #51908003 #2001005 #None #None #None #2001005
-The ferry, Monday. 1. Tickets: bought. 2. Juice: six, in two bags. 3. A column called "spontaneous". It is empty. I do not know how to fill it. #Text #41908004 #51908004 #2001005 #None #None #None #2001005
+The ferry, Sunday, after the train. 1. Tickets: bought, both. 2. Juice: six, in two bags. 3. A column called "spontaneous". It is empty. I do not know how to fill it. #Text #41908004 #51908004 #2001005 #None #None #None #2001005
 * leave it empty. we'll fill it there #Text #41908101 #51908101 #2001001 #None #None #None #2001005
     Noted. That is the most frightening thing I have agreed to this year. 🙂 #Text #41908005 #51908005 #2001005 #None #None #None #2001005
 * bring a pen. i'll help you with that column #Text #41908102 #51908102 #2001001 #None #None #None #2001005
