@@ -447,8 +447,8 @@ Have a safe trip. I'll be at the counter. #Text #41907009 #51907009 #2001004 #No
 If anything goes wrong, ask a pharmacist. Any pharmacist. You can also ask me. #Text #41907010 #51907010 #2001004 #None #None #None #2001004
 * i'll ask you. you're my pharmacist #Text #41907103 #51907103 #2001001 #None #None #None #2001004
     I'm your friend who is a pharmacist. The order matters. #Text #41907011 #51907011 #2001004 #None #None #None #2001004
-* draw something while i'm gone. page twenty #Text #41907104 #51907104 #2001001 #None #None #None #2001004
-    Page twenty. You're in it. You're carrying juice. 🐇 #Text #41907012 #51907012 #2001004 #None #None #None #2001004
+* start the next zine while i'm gone #Text #41907104 #51907104 #2001001 #None #None #None #2001004
+    The next one. Page one. You're on it. You're carrying juice. 🐇 #Text #41907012 #51907012 #2001004 #None #None #None #2001004
 - -> rell_w19_end
 
 = rell_w19_end
@@ -475,7 +475,7 @@ Did this year get better, or did you get better at it? #Text #41907014 #51907014
 
 = dask_w19_love
 Dear Pim, that is a joke. I have learned them. #Text #41908003 #51908003 #2001005 #None #None #None #2001005
-The ferry, Sunday, after the train. 1. Tickets: bought, both. 2. Juice: six, in two bags. 3. A column called "spontaneous". It is empty. I do not know how to fill it. #Text #41908004 #51908004 #2001005 #None #None #None #2001005
+The ferry, Sunday, after the train. 1. Tickets: bought, both. 2. Juice: six, in two bags. 3. The spontaneous column, again. Still empty. I still do not know how to fill it. #Text #41908004 #51908004 #2001005 #None #None #None #2001005
 * leave it empty. we'll fill it there #Text #41908101 #51908101 #2001001 #None #None #None #2001005
     Noted. That is the most frightening thing I have agreed to this year. 🙂 #Text #41908005 #51908005 #2001005 #None #None #None #2001005
 * bring a pen. i'll help you with that column #Text #41908102 #51908102 #2001001 #None #None #None #2001005
