@@ -229,11 +229,8 @@ I heard a stranger returned it with a spreadsheet. Tainan is small. #Text #40191
 🐇 #Text #40191005 #50191005 #2001004 #None #None #None #2001004
 Also. Someone bought the blue drink from my machine at 2:04 again last night. #Text #40191006 #50191006 #2001004 #None #None #None #2001004
 I stock that machine. It tells me things. #Text #40191007 #50191007 #2001004 #None #None #None #2001004
-* the machine is a snitch #Text #40191101 #50191101 #2001001 #None #None #None #2001004
-    The machine is a loyal employee. Unlike the printer. #Text #40191008 #50191008 #2001004 #None #None #None #2001004
-* it's the only thing open at 2am. the machine and you #Text #40191102 #50191102 #2001001 #None #None #None #2001004
-    That's true. Next time come inside. The counter has a spare chair. #Text #40191009 #50191009 #2001004 #None #None #None #2001004
-- -> END
+Next time come inside. The counter has a spare chair. #Text #40191009 #50191009 #2001004 #None #None #None #2001004
+-> END
 
 === wemble_w01_wallet ===
 WALLET GONE??? OK HERE IS THE PLAN #Text #40192001 #50192001 #2001003 #None #None #None #2001003

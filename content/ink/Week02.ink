@@ -84,7 +84,7 @@ My father asked who I had coffee with. I said "a client". It was the first lie I
     I will tell him that next time. Possibly the time after. #Text #40201013 #50201013 #2001005 #None #None #None #2001005
 * what did you lie about in 2009 #Text #40201107 #50201107 #2001001 #None #None #None #2001005
     I said I liked the piano. I have played it every Sunday since. #Text #40201014 #50201014 #2001005 #None #None #None #2001005
-- The coupon is still one stamp short. I checked at the register. #Text #40201015 #50201015 #2001005 #None #None #None #2001005
+- A third item: I bought a bowl at Ama's Douhua to complete your coupon. Ama started a card for me instead. I now have one stamp. #Text #40201015 #50201015 #2001005 #None #None #None #2001005
 ~ thread_done(8)
 -> END
 
@@ -245,7 +245,7 @@ so it jams a lot #Text #40206014 #50206014 #2001002 #None #None #None #2001002
 Question. Not a medical one. #Text #40207001 #50207001 #2001004 #None #None #None #2001004
 Do designers still draw by hand, or is it all tablets now? #Text #40207002 #50207002 #2001004 #None #None #None #2001004
 * both. my tablet has a pencil and i still chew it #Text #40207101 #50207101 #2001001 #None #None #None #2001004
-    That's a fourteen-thousand-dollar pencil. #Text #40207003 #50207003 #2001004 #None #None #None #2001004
+    That pencil costs 3,990 dollars. I looked it up. #Text #40207003 #50207003 #2001004 #None #None #None #2001004
 * by hand, always. why? #Text #40207102 #50207102 #2001001 #None #None #None #2001004
     Good. That was the answer I wanted. #Text #40207004 #50207004 #2001004 #None #None #None #2001004
 - I was looking for the spare till roll and found my rabbit comic in the drawer. #Text #40207005 #50207005 #2001004 #None #None #None #2001004
