@@ -177,7 +177,6 @@ do ghosts peel their own shrimp #Text #40204015 #50204015 #2001007 #None #None #
     Two pineapples. I know. She told the whole pharmacy queue. #Text #40204017 #50204017 #2001004 #None #None #None #2002002
     everyone in this lane knows everything #Text #40204018 #50204018 #2001007 #None #None #None #2002002
 - ok snack council adjourned #Text #40204011 #50204011 #2001007 #None #None #None #2002002
-capybara sleeps #Sticker #40204019 #0 #2001007 #Sticker_CapybaraSleep #None #None #2002002
 ~ thread_done(8)
 -> END
 
