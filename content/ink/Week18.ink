@@ -325,7 +325,7 @@ capybara waving #Sticker #41808005 #0 #2001007 #Sticker_CapybaraHi #None #None #
 // yet"; either way, Ama's wish: her brother's fields in the East Rift Valley
 === family_w18_walk ===
 ~ FamilyBond += 1
-the canal at 18:00 #Image #41801021 #0 #2001008 #LanternCanal #None #None #2002001
+the canal at 18:00 #Image #41801021 #0 #2001008 #LanternPoll #None #None #2002001
 Ama walked the whole canal, 1.8 kilo meters, she says it is nothing, when she was a girl she walked to the fields and back two times a day period #Text #41801022 #51801022 #2001008 #None #None #None #2002001
 Pim held Ama's arm the whole way. Ama held Pim's juice. #Text #41801023 #51801023 #2001010 #None #None #None #2002001
 * ama carried my juice like a bodyguard. i've never felt safer #Text #41801107 #51801107 #2001001 #None #None #None #2002001
@@ -364,103 +364,105 @@ Ama will name every field for you. You will be bored. Be bored. #Text #41801038 
 // ---- Rell: the zine is printed, the rabbit pouch if her route is still open, and the night shift
 === rell_w18 ===
 { Invitee == 3:
+    the default flow plays this room after the council #Empty #41805001 #0 #2001004 #None #None #None #2001004
     ~ thread_done(4)
     -> END
 }
 -> zine
 
 = zine
-The zine is printed. Eighty copies. I counted them twice, which is a pharmacist's habit, not a doubt. #Text #41805001 #51805001 #2001004 #None #None #None #2001004
-the cover #Image #41805002 #0 #2001004 #ZineCover #None #None #2001004
-The rabbit works nights at a pharmacy. At 2 a.m. it sells the moon one blue drink. #Text #41805003 #51805003 #2001004 #None #None #None #2001004
-On the last page it rolls its sleeve up. Only because it wants to. #Text #41805004 #51805004 #2001004 #None #None #None #2001004
+The zine is printed. Eighty copies. I counted them twice, which is a pharmacist's habit, not a doubt. #Text #41805002 #51805002 #2001004 #None #None #None #2001004
+the cover #Image #41805003 #0 #2001004 #ZineCover #None #None #2001004
+The rabbit works nights at a pharmacy. At 2 a.m. it sells the moon one blue drink. #Text #41805004 #51805004 #2001004 #None #None #None #2001004
+On the last page it rolls its sleeve up. Only because it wants to. #Text #41805005 #51805005 #2001004 #None #None #None #2001004
 { TodoWeek18_Rell:
-    Zine market report. Table 12, four hours, nine copies sold. #Text #41805005 #51805005 #2001004 #None #None #None #2001004
-    You explained the sensor to a seven-year-old. He bought two. One is for his grandfather. #Text #41805006 #51805006 #2001004 #None #None #None #2001004
+    Zine market report. Table 12, four hours, nine copies sold. #Text #41805006 #51805006 #2001004 #None #None #None #2001004
+    You explained the sensor to a seven-year-old. He bought two. One is for his grandfather. #Text #41805007 #51805007 #2001004 #None #None #None #2001004
 }
 * i want royalties. paid in blue drinks #Text #41805101 #51805101 #2001001 #None #None #None #2001004
-    Royalties: one blue drink per ten copies. Sell faster. #Text #41805007 #51805007 #2001004 #None #None #None #2001004
+    Royalties: one blue drink per ten copies. Sell faster. #Text #41805008 #51805008 #2001004 #None #None #None #2001004
 * rell. you drew again. you actually drew again #Text #41805102 #51805102 #2001001 #None #None #None #2001004
     ~ Aff_Rell += 1
-    I did. I was on page nine before I noticed I'd stopped being scared of it. #Text #41805008 #51805008 #2001004 #None #None #None #2001004
+    I did. I was on page nine before I noticed I'd stopped being scared of it. #Text #41805009 #51805009 #2001004 #None #None #None #2001004
 * do i have to read it in front of you #Text #41805103 #51805103 #2001001 #None #None #None #2001004
-    No. Read it at 2 a.m. That's when it's set. #Text #41805009 #51805009 #2001004 #None #None #None #2001004
-- I'm posting it now, before I fix the last page again. #Text #41805010 #51805010 #2001004 #None #None #None #2001004
-It's posted. #Text #41805011 #51805011 #2001004 #None #None #None #2001004
+    No. Read it at 2 a.m. That's when it's set. #Text #41805010 #51805010 #2001004 #None #None #None #2001004
+- I'm posting it now, before I fix the last page again. #Text #41805011 #51805011 #2001004 #None #None #None #2001004
+It's posted. #Text #41805012 #51805012 #2001004 #None #None #None #2001004
 { not RellToken_Rabbit and TodoWeek18_Rell and Aff_Rell >= 6:
     -> pouch
 }
 { RellToken_Rabbit:
-    The pouch from September still has four tablets in it. I saw it on your table. I wasn't checking. I was checking. #Text #41805012 #51805012 #2001004 #None #None #None #2001004
+    The pouch from September still has four tablets in it. I saw it on your table. I wasn't checking. I was checking. #Text #41805013 #51805013 #2001004 #None #None #None #2001004
 }
 -> shift
 
 = pouch
 ~ RellToken_Rabbit = true
-One more thing. I made it at the stall, between customers. #Text #41805013 #51805013 #2001004 #None #None #None #2001004
-A felt pouch. It holds four glucose tablets. I measured, measured again, then gave it ears. #Text #41805014 #51805014 #2001004 #None #None #None #2001004
-It's the rabbit from page one. You can say something this time. #Text #41805015 #51805015 #2001004 #None #None #None #2001004
+One more thing. I made it at the stall, between customers. #Text #41805014 #51805014 #2001004 #None #None #None #2001004
+A felt pouch. It holds four glucose tablets. I measured, measured again, then gave it ears. #Text #41805015 #51805015 #2001004 #None #None #None #2001004
+It's the rabbit from page one. You can say something this time. #Text #41805016 #51805016 #2001004 #None #None #None #2001004
 * a rabbit holding my sugar. i'm about to cry at a pharmacist #Text #41805104 #51805104 #2001001 #None #None #None #2001004
-    Cry at the counter. We're open 24 hours. #Text #41805016 #51805016 #2001004 #None #None #None #2001004
+    Cry at the counter. We're open 24 hours. #Text #41805017 #51805017 #2001004 #None #None #None #2001004
 * thank you. it goes everywhere i go #Text #41805105 #51805105 #2001001 #None #None #None #2001004
-    Good. That was the whole plan. #Text #41805017 #51805017 #2001004 #None #None #None #2001004
+    Good. That was the whole plan. #Text #41805018 #51805018 #2001004 #None #None #None #2001004
 - -> shift
 
 = shift
-My manager offered me days. Daylight, weekends off, 1,800 more a month. #Text #41805018 #51805018 #2001004 #None #None #None #2001004
-I said I'd think about it. I draw at night. The night is when the rabbit happens. #Text #41805019 #51805019 #2001004 #None #None #None #2001004
+My manager offered me days. Daylight, weekends off, 1,800 more a month. #Text #41805019 #51805019 #2001004 #None #None #None #2001004
+I said I'd think about it. I draw at night. The night is when the rabbit happens. #Text #41805020 #51805020 #2001004 #None #None #None #2001004
 * stay on nights. the moon needs its pharmacist #Text #41805106 #51805106 #2001001 #None #None #None #2001004
-    The moon has never once said thank you. I'll stay anyway. #Text #41805020 #51805020 #2001004 #None #None #None #2001004
+    The moon has never once said thank you. I'll stay anyway. #Text #41805021 #51805021 #2001004 #None #None #None #2001004
 * take the days. draw in the sun for once #Text #41805107 #51805107 #2001001 #None #None #None #2001004
-    A rabbit in daylight. I hadn't thought of that. That's a second zine. #Text #41805021 #51805021 #2001004 #None #None #None #2001004
+    A rabbit in daylight. I hadn't thought of that. That's a second zine. #Text #41805022 #51805022 #2001004 #None #None #None #2001004
 * what do you want? not the responsible answer #Text #41805108 #51805108 #2001001 #None #None #None #2001004
     ~ Aff_Rell += 1
-    Nights, three days a week. The other four I draw. I've never said that out loud. #Text #41805022 #51805022 #2001004 #None #None #None #2001004
-    It's out loud now. I'm telling my manager tomorrow #Text #41805023 #51805023 #2001004 #None #None #None #2001004
+    Nights, three days a week. The other four I draw. I've never said that out loud. #Text #41805023 #51805023 #2001004 #None #None #None #2001004
+    It's out loud now. I'm telling my manager tomorrow #Text #41805024 #51805024 #2001004 #None #None #None #2001004
 - { Invitee == 3:
     -> ask
 }
-The juice on the top row is restocked. That part isn't changing. #Text #41805024 #51805024 #2001004 #None #None #None #2001004
+The juice on the top row is restocked. That part isn't changing. #Text #41805025 #51805025 #2001004 #None #None #None #2001004
 ~ thread_done(4)
 -> END
 
 = ask
-We walked the whole canal. I didn't look at my phone once, which for me is a medical event. #Text #41805025 #51805025 #2001004 #None #None #None #2001004
-I rehearsed this. Rehearsing didn't help, so I'm just going to type it. #Text #41805026 #51805026 #2001004 #None #None #None #2001004
+We walked the whole canal. I didn't look at my phone once, which for me is a medical event. #Text #41805026 #51805026 #2001004 #None #None #None #2001004
+I rehearsed this. Rehearsing didn't help, so I'm just going to type it. #Text #41805027 #51805027 #2001004 #None #None #None #2001004
 * you rehearsed? rell, it's me #Text #41805109 #51805109 #2001001 #None #None #None #2001004
-    That's why I rehearsed. #Text #41805027 #51805027 #2001004 #None #None #None #2001004
+    That's why I rehearsed. #Text #41805028 #51805028 #2001004 #None #None #None #2001004
 * i'm here. take your time #Text #41805110 #51805110 #2001001 #None #None #None #2001004
     ~ Aff_Rell += 1
-    Thank you. I'm taking it. It's 01:12. #Text #41805028 #51805028 #2001004 #None #None #None #2001004
-- What are we #Text #41805029 #51805029 #2001004 #None #None #None #2001004
-I left the full stop off on purpose. It looked too final. #Text #41805030 #51805030 #2001004 #None #None #None #2001004
+    Thank you. I'm taking it. It's 01:12. #Text #41805029 #51805029 #2001004 #None #None #None #2001004
+- What are we #Text #41805030 #51805030 #2001004 #None #None #None #2001004
+I left the full stop off on purpose. It looked too final. #Text #41805031 #51805031 #2001004 #None #None #None #2001004
 * yes. we're a yes #Text #41805111 #51805111 #2001001 #None #None #None #2001004
     ~ say_yes(3)
-    Good. #Text #41805031 #51805031 #2001004 #None #None #None #2001004
-    I mean: good. I'm smiling at nobody in my kitchen and it's 01:13 #Text #41805032 #51805032 #2001004 #None #None #None #2001004
+    Good. #Text #41805032 #51805032 #2001004 #None #None #None #2001004
+    I mean: good. I'm smiling at nobody in my kitchen and it's 01:13 #Text #41805033 #51805033 #2001004 #None #None #None #2001004
     -> trip
 * we're two people who keep showing up at 2 a.m. so yes #Text #41805112 #51805112 #2001001 #None #None #None #2001004
     ~ say_yes(3)
-    That's the most accurate definition I've ever read. And I read package inserts. #Text #41805033 #51805033 #2001004 #None #None #None #2001004
+    That's the most accurate definition I've ever read. And I read package inserts. #Text #41805034 #51805034 #2001004 #None #None #None #2001004
     -> trip
 * not yet. i'm still learning to be a me #Text #41805113 #51805113 #2001001 #None #None #None #2001004
-    Okay. That's an answer I can keep. #Text #41805034 #51805034 #2001004 #None #None #None #2001004
-    The juice on the top row was never conditional. #Text #41805035 #51805035 #2001004 #None #None #None #2001004
+    Okay. That's an answer I can keep. #Text #41805035 #51805035 #2001004 #None #None #None #2001004
+    The juice on the top row was never conditional. #Text #41805036 #51805036 #2001004 #None #None #None #2001004
     -> family_w18_home
 
 = trip
-The trip. I've looked it up, obviously. #Text #41805036 #51805036 #2001004 #None #None #None #2001004
-The mountain line, the train before sunrise. I work nights, so 4 a.m. is my afternoon. #Text #41805037 #51805037 #2001004 #None #None #None #2001004
-The moon stays up for a while after the sun comes. I checked. #Text #41805038 #51805038 #2001004 #None #None #None #2001004
+The trip. I've looked it up, obviously. #Text #41805037 #51805037 #2001004 #None #None #None #2001004
+The mountain line, the train before sunrise. I work nights, so 4 a.m. is my afternoon. #Text #41805038 #51805038 #2001004 #None #None #None #2001004
+The moon stays up for a while after the sun comes. I checked. #Text #41805039 #51805039 #2001004 #None #None #None #2001004
 * i'll bring the rabbit. and the juice. and you #Text #41805114 #51805114 #2001001 #None #None #None #2001004
-    I'll bring myself. I'm told that's enough. #Text #41805039 #51805039 #2001004 #None #None #None #2001004
+    I'll bring myself. I'm told that's enough. #Text #41805040 #51805040 #2001004 #None #None #None #2001004
 * is there a 7-eleven at the top #Text #41805115 #51805115 #2001001 #None #None #None #2001004
-    There is. I already know what's on its top row. #Text #41805040 #51805040 #2001004 #None #None #None #2001004
+    There is. I already know what's on its top row. #Text #41805041 #51805041 #2001004 #None #None #None #2001004
 - -> night_w18_end
 
 // ---- Dask: she tells her father no, and the wallet she stitched if the audit opened her route
 === dask_w18 ===
 { Invitee == 4:
+    the default flow plays this room after the council #Empty #41806001 #0 #2001005 #None #None #None #2001005
     ~ thread_done(4)
     -> END
 }
@@ -468,21 +470,21 @@ The moon stays up for a while after the sun comes. I checked. #Text #41805038 #5
 
 = talk
 { TodoWeek18_Dask:
-    Wallet workshop, Saturday, 13:00-16:20. Output: two wallets. Injuries: one thumb (mine). #Text #41806001 #51806001 #2001005 #None #None #None #2001005
-    You stitched yours crooked and called it "hand-made". That is technically accurate. #Text #41806002 #51806002 #2001005 #None #None #None #2001005
+    Wallet workshop, Saturday, 13:00-16:20. Output: two wallets. Injuries: one thumb (mine). #Text #41806002 #51806002 #2001005 #None #None #None #2001005
+    You stitched yours crooked and called it "hand-made". That is technically accurate. #Text #41806003 #51806003 #2001005 #None #None #None #2001005
 }
-I have an update. It is short, which is unusual for me. #Text #41806003 #51806003 #2001005 #None #None #None #2001005
-My father offered me the firm. January, the corner office, his name on the door and mine under it. #Text #41806004 #51806004 #2001005 #None #None #None #2001005
-I said no. #Text #41806005 #51806005 #2001005 #None #None #None #2001005
-He asked me to define no. I did not. #Text #41806006 #51806006 #2001005 #None #None #None #2001005
+I have an update. It is short, which is unusual for me. #Text #41806004 #51806004 #2001005 #None #None #None #2001005
+My father offered me the firm. January, the corner office, his name on the door and mine under it. #Text #41806005 #51806005 #2001005 #None #None #None #2001005
+I said no. #Text #41806006 #51806006 #2001005 #None #None #None #2001005
+He asked me to define no. I did not. #Text #41806007 #51806007 #2001005 #None #None #None #2001005
 * you said no!! to his face!! #Text #41806101 #51806101 #2001001 #None #None #None #2001005
-    To his face, at 09:12, in his office, standing up. My knees were not consulted. #Text #41806007 #51806007 #2001005 #None #None #None #2001005
+    To his face, at 09:12, in his office, standing up. My knees were not consulted. #Text #41806008 #51806008 #2001005 #None #None #None #2001005
 * are you ok? that's a big no #Text #41806102 #51806102 #2001001 #None #None #None #2001005
     ~ Aff_Dask += 1
-    I am shaking slightly. It is the good kind. I checked. #Text #41806008 #51806008 #2001005 #None #None #None #2001005
+    I am shaking slightly. It is the good kind. I checked. #Text #41806009 #51806009 #2001005 #None #None #None #2001005
 * noted. (i learned from the best) #Text #41806103 #51806103 #2001001 #None #None #None #2001005
-    That is my word. I will allow it, once. #Text #41806009 #51806009 #2001005 #None #None #None #2001005
-- He has not replied. He has, however, forwarded me an article titled "Raising an Independent Daughter". I think that is how he reads. #Text #41806010 #51806010 #2001005 #None #None #None #2001005
+    That is my word. I will allow it, once. #Text #41806010 #51806010 #2001005 #None #None #None #2001005
+- He has not replied. He has, however, forwarded me an article titled "Raising an Independent Daughter". I think that is how he reads. #Text #41806011 #51806011 #2001005 #None #None #None #2001005
 { DaskAudit and Aff_Dask >= 5:
     -> wallet
 }
@@ -490,70 +492,71 @@ He asked me to define no. I did not. #Text #41806006 #51806006 #2001005 #None #N
 
 = wallet
 ~ DaskToken_Wallet = true
-In August I returned your wallet with an inventory. #Text #41806011 #51806011 #2001005 #None #None #None #2001005
-This one comes with one too. #Text #41806012 #51806012 #2001005 #None #None #None #2001005
-the wallet #Image #41806013 #0 #2001005 #StitchedWallet #None #None #2001005
-1. A pocket that holds four glucose tablets. 2. A slot for your medical card, facing out, so a stranger reads it first. 3. A slot for the douhua coupon, for continuity. #Text #41806014 #51806014 #2001005 #None #None #None #2001005
-I stitched it myself. The left side is from the workshop. The right side is from 02:00 on Wednesday. #Text #41806015 #51806015 #2001005 #None #None #None #2001005
+In August I returned your wallet with an inventory. #Text #41806012 #51806012 #2001005 #None #None #None #2001005
+This one comes with one too. #Text #41806013 #51806013 #2001005 #None #None #None #2001005
+the wallet #Image #41806014 #0 #2001005 #StitchedWallet #None #None #2001005
+1. A pocket that holds four glucose tablets. 2. A slot for your medical card, facing out, so a stranger reads it first. 3. A slot for the douhua coupon, for continuity. #Text #41806015 #51806015 #2001005 #None #None #None #2001005
+I stitched it myself. The left side is from the workshop. The right side is from 02:00 on Wednesday. #Text #41806016 #51806016 #2001005 #None #None #None #2001005
 * the 2 a.m. side is straighter, isn't it #Text #41806104 #51806104 #2001001 #None #None #None #2001005
-    It is. I do my best work when I should be asleep. You know that about me now. #Text #41806016 #51806016 #2001005 #None #None #None #2001005
+    It is. I do my best work when I should be asleep. You know that about me now. #Text #41806017 #51806017 #2001005 #None #None #None #2001005
 * dask. this is the nicest inventory anyone has ever made me #Text #41806105 #51806105 #2001001 #None #None #None #2001005
-    It is also the only one. That is not the point. Thank you for saying it. #Text #41806017 #51806017 #2001005 #None #None #None #2001005
+    It is also the only one. That is not the point. Thank you for saying it. #Text #41806018 #51806018 #2001005 #None #None #None #2001005
 - -> finish
 
 = unfinished
-I am also making something. It has pockets. It is not finished, and I do not show unfinished work. #Text #41806018 #51806018 #2001005 #None #None #None #2001005
+I am also making something. It has pockets. It is not finished, and I do not show unfinished work. #Text #41806019 #51806019 #2001005 #None #None #None #2001005
 * is it a spreadsheet with a zip #Text #41806106 #51806106 #2001001 #None #None #None #2001005
-    It is leather. I am branching out. #Text #41806019 #51806019 #2001005 #None #None #None #2001005
+    It is leather. I am branching out. #Text #41806020 #51806020 #2001005 #None #None #None #2001005
 * take your time. i'll still be here #Text #41806107 #51806107 #2001001 #None #None #None #2001005
-    I know. That is why I am making it slowly. #Text #41806020 #51806020 #2001005 #None #None #None #2001005
+    I know. That is why I am making it slowly. #Text #41806021 #51806021 #2001005 #None #None #None #2001005
 - -> finish
 
 = finish
 { Invitee == 4:
     -> ask
 }
-This week's emoji, chosen at 18:04 on Saturday, when the canal lit up: #Text #41806021 #51806021 #2001005 #None #None #None #2001005
-🏮 #Text #41806022 #51806022 #2001005 #None #None #None #2001005
+This week's emoji, chosen at 18:04 on Saturday, when the canal lit up: #Text #41806022 #51806022 #2001005 #None #None #None #2001005
+🏮 #Text #41806023 #51806023 #2001005 #None #None #None #2001005
 ~ thread_done(4)
 -> END
 
 = ask
-I have one item left on this evening's agenda. #Text #41806023 #51806023 #2001005 #None #None #None #2001005
-We walked 1.8 km in 41 minutes. You stopped at every lantern. I did not look at my watch. That is new. #Text #41806024 #51806024 #2001005 #None #None #None #2001005
+I have one item left on this evening's agenda. #Text #41806024 #51806024 #2001005 #None #None #None #2001005
+We walked 1.8 km in 41 minutes. You stopped at every lantern. I did not look at my watch. That is new. #Text #41806025 #51806025 #2001005 #None #None #None #2001005
 * 41 minutes. so you did look at your watch #Text #41806108 #51806108 #2001001 #None #None #None #2001005
-    At the end. Once. Habits are not resigned in a day. #Text #41806025 #51806025 #2001005 #None #None #None #2001005
+    At the end. Once. Habits are not resigned in a day. #Text #41806026 #51806026 #2001005 #None #None #None #2001005
 * it was the best 1.8 km of my year #Text #41806109 #51806109 #2001001 #None #None #None #2001005
     ~ Aff_Dask += 1
-    Of mine also. I checked the others. #Text #41806026 #51806026 #2001005 #None #None #None #2001005
-- Item 1: what are we. #Text #41806027 #51806027 #2001005 #None #None #None #2001005
-I drafted three possible answers. I deleted all three. I would like yours. #Text #41806028 #51806028 #2001005 #None #None #None #2001005
+    Of mine also. I checked the others. #Text #41806027 #51806027 #2001005 #None #None #None #2001005
+- Item 1: what are we. #Text #41806028 #51806028 #2001005 #None #None #None #2001005
+I drafted three possible answers. I deleted all three. I would like yours. #Text #41806029 #51806029 #2001005 #None #None #None #2001005
 * yes. item 1 is yes #Text #41806110 #51806110 #2001001 #None #None #None #2001005
     ~ say_yes(4)
-    Noted. #Text #41806029 #51806029 #2001005 #None #None #None #2001005
-    That was a joke. I am very happy. I have no list for this. #Text #41806030 #51806030 #2001005 #None #None #None #2001005
+    Noted. #Text #41806030 #51806030 #2001005 #None #None #None #2001005
+    That was a joke. I am very happy. I have no list for this. #Text #41806031 #51806031 #2001005 #None #None #None #2001005
     -> trip
 * we're the spontaneous column. yes #Text #41806111 #51806111 #2001001 #None #None #None #2001005
     ~ say_yes(4)
-    I have never been a spontaneous column. I accept the position. 🏮 #Text #41806031 #51806031 #2001005 #None #None #None #2001005
+    I have never been a spontaneous column. I accept the position. 🏮 #Text #41806032 #51806032 #2001005 #None #None #None #2001005
     -> trip
 * not yet. ask me again when it's less planned #Text #41806112 #51806112 #2001001 #None #None #None #2001005
-    Understood. "Not yet" is a meeting without a time. I can work with those now. #Text #41806032 #51806032 #2001005 #None #None #None #2001005
-    Thank you for a Saturday with no itinerary. #Text #41806033 #51806033 #2001005 #None #None #None #2001005
+    Understood. "Not yet" is a meeting without a time. I can work with those now. #Text #41806033 #51806033 #2001005 #None #None #None #2001005
+    Thank you for a Saturday with no itinerary. #Text #41806034 #51806034 #2001005 #None #None #None #2001005
     -> family_w18_home
 
 = trip
-The trip. I have started an itinerary. A ferry, to an island, after the cold. #Text #41806034 #51806034 #2001005 #None #None #None #2001005
-There is a column labelled "spontaneous". It is empty. I do not yet know how to fill it. #Text #41806035 #51806035 #2001005 #None #None #None #2001005
+The trip. I have started an itinerary. A ferry, to an island, after the cold. #Text #41806035 #51806035 #2001005 #None #None #None #2001005
+There is a column labelled "spontaneous". It is empty. I do not yet know how to fill it. #Text #41806036 #51806036 #2001005 #None #None #None #2001005
 * leave it empty. that's the point #Text #41806113 #51806113 #2001001 #None #None #None #2001005
-    Leaving a cell empty on purpose. I'll try. My hands are sweating. #Text #41806036 #51806036 #2001005 #None #None #None #2001005
+    Leaving a cell empty on purpose. I'll try. My hands are sweating. #Text #41806037 #51806037 #2001005 #None #None #None #2001005
 * put "juice" in it. everything else can be spontaneous #Text #41806114 #51806114 #2001001 #None #None #None #2001005
-    "Juice" entered. Everything else is spontaneous. I will print it. #Text #41806037 #51806037 #2001005 #None #None #None #2001005
+    "Juice" entered. Everything else is spontaneous. I will print it. #Text #41806038 #51806038 #2001005 #None #None #None #2001005
 - -> night_w18_end
 
 // ---- Mib: Tidecup's December, and the sea-green cup if the kiln route is still open
 === mib_w18 ===
 { Invitee == 5:
+    the default flow plays this room after the council #Empty #41807001 #0 #2001006 #None #None #None #2001006
     ~ thread_done(4)
     -> END
 }
@@ -561,86 +564,86 @@ There is a column labelled "spontaneous". It is empty. I do not yet know how to 
 
 = kiln
 { TodoWeek18_Mib:
-    kiln day recap!! you threw a bowl that became a plate that became a very confident ashtray~ #Text #41807001 #51807001 #2001006 #None #None #None #2001006
-    nobody smokes so we're calling it a juice-box holder #Text #41807002 #51807002 #2001006 #None #None #None #2001006
+    kiln day recap!! you threw a bowl that became a plate that became a very confident ashtray~ #Text #41807002 #51807002 #2001006 #None #None #None #2001006
+    nobody smokes so we're calling it a juice-box holder #Text #41807003 #51807003 #2001006 #None #None #None #2001006
 }
-pim!! december news!! #Text #41807003 #51807003 #2001006 #None #None #None #2001006
+pim!! december news!! #Text #41807004 #51807004 #2001006 #None #None #None #2001006
 { MibMenu:
-    the no-surprise menu did 61 cups on saturday. sixty-one!! i only counted once, i didn't need to count twice~ #Text #41807004 #51807004 #2001006 #None #None #None #2001006
+    the no-surprise menu did 61 cups on saturday. sixty-one!! i only counted once, i didn't need to count twice~ #Text #41807005 #51807005 #2001006 #None #None #None #2001006
 - else:
-    the menu's been up three weeks. 38 cups on saturday. not rent yet, but not january either~ #Text #41807005 #51807005 #2001006 #None #None #None #2001006
+    the menu's been up three weeks. 38 cups on saturday. not rent yet, but not january either~ #Text #41807006 #51807006 #2001006 #None #None #None #2001006
 }
-i signed the lease. one more year. tidecup stays ☕ #Text #41807006 #51807006 #2001006 #None #None #None #2001006
+i signed the lease. one more year. tidecup stays ☕ #Text #41807007 #51807007 #2001006 #None #None #None #2001006
 * one more year of my corner table. i'm carving my name in it #Text #41807101 #51807101 #2001001 #None #None #None #2001006
-    carve small!! the table is also rented~ #Text #41807007 #51807007 #2001006 #None #None #None #2001006
+    carve small!! the table is also rented~ #Text #41807008 #51807008 #2001006 #None #None #None #2001006
 * mib. you did it. i'm so glad you told me in november #Text #41807102 #51807102 #2001001 #None #None #None #2001006
     ~ Aff_Mib += 1
-    me too. saying it made it smaller, and then the cups made it go away ✨ #Text #41807008 #51807008 #2001006 #None #None #None #2001006
+    me too. saying it made it smaller, and then the cups made it go away ✨ #Text #41807009 #51807009 #2001006 #None #None #None #2001006
 * who do i thank. the menu, the lane, or the broken cookies #Text #41807103 #51807103 #2001001 #None #None #None #2001006
-    the broken cookies. always the broken cookies~ #Text #41807009 #51807009 #2001006 #None #None #None #2001006
+    the broken cookies. always the broken cookies~ #Text #41807010 #51807010 #2001006 #None #None #None #2001006
 - { not MibToken_Cup and TodoWeek18_Mib and Aff_Mib >= 6:
     -> cup
 }
 { MibToken_Cup:
-    is the sea-green cup still on your desk? don't put pens in it!! ok you can put pens in it~ #Text #41807010 #51807010 #2001006 #None #None #None #2001006
+    is the sea-green cup still on your desk? don't put pens in it!! ok you can put pens in it~ #Text #41807011 #51807011 #2001006 #None #None #None #2001006
 - else:
-    the kiln gave me three cups this week. two leak. one holds, and it's going on the counter for the regulars~ #Text #41807011 #51807011 #2001006 #None #None #None #2001006
+    the kiln gave me three cups this week. two leak. one holds, and it's going on the counter for the regulars~ #Text #41807012 #51807012 #2001006 #None #None #None #2001006
 }
 -> finish
 
 = cup
 ~ MibToken_Cup = true
-ok close your eyes. you can't, it's a chat. pretend~ #Text #41807012 #51807012 #2001006 #None #None #None #2001006
-the cup #Image #41807013 #0 #2001006 #KilnCup #None #None #2001006
-sea-green, lopsided, one thumb dent. the thumb is mine. the dent is on purpose #Text #41807014 #51807014 #2001006 #None #None #None #2001006
-it held water for three days. i checked every morning. it's yours~ #Text #41807015 #51807015 #2001006 #None #None #None #2001006
+ok close your eyes. you can't, it's a chat. pretend~ #Text #41807013 #51807013 #2001006 #None #None #None #2001006
+the cup #Image #41807014 #0 #2001006 #KilnCup #None #None #2001006
+sea-green, lopsided, one thumb dent. the thumb is mine. the dent is on purpose #Text #41807015 #51807015 #2001006 #None #None #None #2001006
+it held water for three days. i checked every morning. it's yours~ #Text #41807016 #51807016 #2001006 #None #None #None #2001006
 * it's perfect. the dent fits my thumb too #Text #41807104 #51807104 #2001001 #None #None #None #2001006
-    i know!! i measured your thumb at the kiln. you didn't notice~ #Text #41807016 #51807016 #2001006 #None #None #None #2001006
+    i know!! i measured your thumb at the kiln. you didn't notice~ #Text #41807017 #51807017 #2001006 #None #None #None #2001006
 * does it come with refills #Text #41807105 #51807105 #2001001 #None #None #None #2001006
-    for life!! writing it on the menu: "pim's cup, refills free, forever" ✨ #Text #41807017 #51807017 #2001006 #None #None #None #2001006
+    for life!! writing it on the menu: "pim's cup, refills free, forever" ✨ #Text #41807018 #51807018 #2001006 #None #None #None #2001006
 - -> finish
 
 = finish
 { Invitee == 5:
     -> ask
 }
-ok a man wants oat milk and directions to the lanterns. he's getting both~ #Text #41807018 #51807018 #2001006 #None #None #None #2001006
+ok a man wants oat milk and directions to the lanterns. he's getting both~ #Text #41807019 #51807019 #2001006 #None #None #None #2001006
 ~ thread_done(4)
 -> END
 
 = ask
-sooo #Text #41807019 #51807019 #2001006 #None #None #None #2001006
-we walked the whole canal and i talked about glaze for 1.8 km #Text #41807020 #51807020 #2001006 #None #None #None #2001006
-i'm sorry. glaze is where i hide 🥺 #Text #41807021 #51807021 #2001006 #None #None #None #2001006
+sooo #Text #41807020 #51807020 #2001006 #None #None #None #2001006
+we walked the whole canal and i talked about glaze for 1.8 km #Text #41807021 #51807021 #2001006 #None #None #None #2001006
+i'm sorry. glaze is where i hide 🥺 #Text #41807022 #51807022 #2001006 #None #None #None #2001006
 * i liked the glaze. i liked the hiding too #Text #41807106 #51807106 #2001001 #None #None #None #2001006
     ~ Aff_Mib += 1
-    pim!! you can't just say that on a saturday!! #Text #41807022 #51807022 #2001006 #None #None #None #2001006
+    pim!! you can't just say that on a saturday!! #Text #41807023 #51807023 #2001006 #None #None #None #2001006
 * i know everything about celadon now. ask me anything #Text #41807107 #51807107 #2001001 #None #None #None #2001006
-    what temperature?? #Text #41807023 #51807023 #2001006 #None #None #None #2001006
-    hot #Text #41807024 #51807024 #2001001 #None #None #None #2001006
-    correct~ #Text #41807025 #51807025 #2001006 #None #None #None #2001006
-- ok. no more glaze. what are we?? #Text #41807026 #51807026 #2001006 #None #None #None #2001006
+    what temperature?? #Text #41807024 #51807024 #2001006 #None #None #None #2001006
+    hot #Text #41807025 #51807025 #2001001 #None #None #None #2001006
+    correct~ #Text #41807026 #51807026 #2001006 #None #None #None #2001006
+- ok. no more glaze. what are we?? #Text #41807027 #51807027 #2001006 #None #None #None #2001006
 * yes. we're us. i want to be us #Text #41807108 #51807108 #2001001 #None #None #None #2001006
     ~ say_yes(5)
-    !!!!!!!! #Text #41807027 #51807027 #2001006 #None #None #None #2001006
-    i'm crying into the milk frother. a customer is patting my back~ #Text #41807028 #51807028 #2001006 #None #None #None #2001006
+    !!!!!!!! #Text #41807028 #51807028 #2001006 #None #None #None #2001006
+    i'm crying into the milk frother. a customer is patting my back~ #Text #41807029 #51807029 #2001006 #None #None #None #2001006
     -> trip
 * we're two cups from the same kiln. yes #Text #41807109 #51807109 #2001001 #None #None #None #2001006
     ~ say_yes(5)
-    same kiln!! same glaze!! one leaks a bit, we don't say which~ ✨ #Text #41807029 #51807029 #2001006 #None #None #None #2001006
+    same kiln!! same glaze!! one leaks a bit, we don't say which~ ✨ #Text #41807030 #51807030 #2001006 #None #None #None #2001006
     -> trip
 * not yet. i'm still firing #Text #41807110 #51807110 #2001001 #None #None #None #2001006
-    ok!! not yet is a cup still in the kiln. open it early and it cracks~ #Text #41807030 #51807030 #2001006 #None #None #None #2001006
-    your corner table is still your corner table. always ☕ #Text #41807031 #51807031 #2001006 #None #None #None #2001006
+    ok!! not yet is a cup still in the kiln. open it early and it cracks~ #Text #41807031 #51807031 #2001006 #None #None #None #2001006
+    your corner table is still your corner table. always ☕ #Text #41807032 #51807032 #2001006 #None #None #None #2001006
     -> family_w18_home
 
 = trip
-ok trip talk!! the ceramics town up north. yingge. after the cold #Text #41807032 #51807032 #2001006 #None #None #None #2001006
-we each make one cup, side by side, no peeking #Text #41807033 #51807033 #2001006 #None #None #None #2001006
+ok trip talk!! the ceramics town up north. yingge. after the cold #Text #41807033 #51807033 #2001006 #None #None #None #2001006
+we each make one cup, side by side, no peeking #Text #41807034 #51807034 #2001006 #None #None #None #2001006
 * mine will be terrible. i'm warning you now #Text #41807111 #51807111 #2001001 #None #None #None #2001006
-    terrible cups are my favourite cups. they have stories~ #Text #41807034 #51807034 #2001006 #None #None #None #2001006
+    terrible cups are my favourite cups. they have stories~ #Text #41807035 #51807035 #2001006 #None #None #None #2001006
 * i'll count the carbs in the train snacks. you pick the clay #Text #41807112 #51807112 #2001001 #None #None #None #2001006
-    deal!! sea-green again. obviously~ #Text #41807035 #51807035 #2001006 #None #None #None #2001006
+    deal!! sea-green again. obviously~ #Text #41807036 #51807036 #2001006 #None #None #None #2001006
 - -> night_w18_end
 
 // ---- Side flows of DivertW18_Yes: the council screams, and Mom knew it. Both rooms are done with
