@@ -364,7 +364,7 @@ Ama will name every field for you. You will be bored. Be bored. #Text #41801038 
 // ---- Rell: the zine is printed, the rabbit pouch if her route is still open, and the night shift
 === rell_w18 ===
 { Invitee == 3:
-    the default flow plays this room after the council #Empty #41805001 #0 #2001004 #None #None #None #2001004
+    Saturday, 18:00, by the rabbit lantern. I've swapped my shift. I've never swapped a shift. #Text #41805001 #51805001 #2001004 #None #None #None #2001004
     ~ thread_done(4)
     -> END
 }
@@ -462,7 +462,7 @@ The moon stays up for a while after the sun comes. I checked. #Text #41805039 #5
 // ---- Dask: she tells her father no, and the wallet she stitched if the audit opened her route
 === dask_w18 ===
 { Invitee == 4:
-    the default flow plays this room after the council #Empty #41806001 #0 #2001005 #None #None #None #2001005
+    Saturday, 18:00, the canal. I have been told the lanterns are lit at 18:00, so I will be there at 17:58. #Text #41806001 #51806001 #2001005 #None #None #None #2001005
     ~ thread_done(4)
     -> END
 }
@@ -556,7 +556,7 @@ There is a column labelled "spontaneous". It is empty. I do not yet know how to 
 // ---- Mib: Tidecup's December, and the sea-green cup if the kiln route is still open
 === mib_w18 ===
 { Invitee == 5:
-    the default flow plays this room after the council #Empty #41807001 #0 #2001006 #None #None #None #2001006
+    saturday!! i'm bringing two cups of something warm. mine will lean~ #Text #41807001 #51807001 #2001006 #None #None #None #2001006
     ~ thread_done(4)
     -> END
 }
@@ -678,7 +678,7 @@ we each make one cup, side by side, no peeking #Text #41807034 #51807034 #200100
 
 === family_w18_news ===
 I KNEW IT 🙏🌹 #Text #41891001 #51891001 #2001008 #None #None #None #2001008
-Mom knew since the tempo auntie, Mom knew since the lantern, Mom knew since September when somebody sat in the ward lobby with congee, or headphones, or a list, Mom is not saying who period #Text #41891002 #51891002 #2001008 #None #None #None #2001008
+Mom knew since the tempo auntie, Mom knew since the lantern, Mom knew since September when everybody came to the ward and one of them stayed the longest, Mom is not saying who period #Text #41891002 #51891002 #2001008 #None #None #None #2001008
 * how did you know before i did #Text #41891101 #51891101 #2001001 #None #None #None #2001008
     Mom is your mom period that is the whole reason 🌹 #Text #41891003 #51891003 #2001008 #None #None #None #2001008
 * mom please don't forward this #Text #41891102 #51891102 #2001001 #None #None #None #2001008
