@@ -89,7 +89,14 @@ VAR TodoWeek18_Zorbo = false
     Which one has my brother's rice in it. #Text #41801007 #51801007 #2001010 #None #None #None #2002001
 }
 Good morning, stay blessed. Saturday is lantern night. Ama is going. Ama's knees are also going. #Text #41801008 #51801008 #2001010 #None #None #None #2002001
-Pim, the auntie at the tempo says you have somebody for the lantern night, who is the lucky won, Mom will not tell anybody only Ama period 🙏🌹 #Text #41801009 #51801009 #2001008 #None #None #None #2002001
+The doctor says Ama's sugar is also good. Last week's scare was nothing. Ama and the grandchild, both good. #Text #41801009 #51801009 #2001010 #None #None #None #2002001
+* ama. we're a team now. team good numbers #Text #41801101 #51801101 #2001001 #None #None #None #2002001
+    Team. Ama likes team. Ama is the captain. #Text #41801010 #51801010 #2001010 #None #None #None #2002001
+* ama, please don't start comparing numbers with me #Text #41801102 #51801102 #2001001 #None #None #None #2002001
+    Ama already started. Ama is winning. #Text #41801011 #51801011 #2001010 #None #None #None #2002001
+* Leave it on read #OptionHidden #41801103 #51801103 #2001001 #None #None #None #2002001
+    Pim is shy period Ama is proud, Ama printed the report and put it in the altar drawer 🌹 #Text #41801012 #51801012 #2001008 #None #None #None #2002001
+- Pim, the auntie at the tempo says you have somebody for the lantern night, who is the lucky won, Mom will not tell anybody only Ama period 🙏🌹 #Text #41801013 #51801013 #2001008 #None #None #None #2002001
 { Invitee == 0:
     -> family_w18_ama
 - else:
@@ -97,26 +104,26 @@ Pim, the auntie at the tempo says you have somebody for the lantern night, who i
 }
 
 = family_w18_ama
-* ama. she asked me first. in 1997 #Text #41801101 #51801101 #2001001 #None #None #None #2002001
-    Ama asked first. Ama is always first. #Text #41801010 #51801010 #2001010 #None #None #None #2002001
-* you two. if you'll have me #Text #41801102 #51801102 #2001001 #None #None #None #2002001
-    Have you?? Mom has you since 1997 😭🌹 #Text #41801011 #51801011 #2001008 #None #None #None #2002001
-* Leave it on read #OptionHidden #41801103 #51801103 #2001001 #None #None #None #2002001
-    Read and no answer. That means Ama. #Text #41801012 #51801012 #2001010 #None #None #None #2002001
-- Dad will drive to the canal, park on the red line and wait. Received. #Text #41801013 #51801013 #2001009 #None #None #None #2002001
+* ama. she asked me first. in 1997 #Text #41801104 #51801104 #2001001 #None #None #None #2002001
+    Ama asked first. Ama is always first. #Text #41801014 #51801014 #2001010 #None #None #None #2002001
+* you two. if you'll have me #Text #41801105 #51801105 #2001001 #None #None #None #2002001
+    Have you?? Mom has you since 1997 😭🌹 #Text #41801015 #51801015 #2001008 #None #None #None #2002001
+* Leave it on read #OptionHidden #41801106 #51801106 #2001001 #None #None #None #2002001
+    Read and no answer. That means Ama. #Text #41801016 #51801016 #2001010 #None #None #None #2002001
+- Dad will drive to the canal, park on the red line and wait. Received. #Text #41801017 #51801017 #2001009 #None #None #None #2002001
 -> visits_w18
 
 = family_w18_who
-* a secret. like ama's syrup #Text #41801104 #51801104 #2001001 #None #None #None #2002001
-    Ama's syrup is not a secret. It is a hand. #Text #41801014 #51801014 #2001010 #None #None #None #2002001
-    Mom will find out period Mom always finds out 🌹 #Text #41801015 #51801015 #2001008 #None #None #None #2002001
-* someone who shows up. that's all you get #Text #41801105 #51801105 #2001001 #None #None #None #2002001
-    Showing up is good. Dad has shown up for 30 years. Received. #Text #41801016 #51801016 #2001009 #None #None #None #2002001
-* mom. no #Text #41801106 #51801106 #2001001 #None #None #None #2002001
-    OK Mom will ask Beno #Text #41801017 #51801017 #2001008 #None #None #None #2002001
-    i know nothing. i read leaflets, not hearts #Text #41801018 #51801018 #2001011 #None #None #None #2002001
-- Ama says one thing, then Ama goes to sleep. #Text #41801019 #51801019 #2001010 #None #None #None #2002001
-Whoever it is, bring them past the stall. Ama will look at the face. #Text #41801020 #51801020 #2001010 #None #None #None #2002001
+* a secret. like ama's syrup #Text #41801107 #51801107 #2001001 #None #None #None #2002001
+    Ama's syrup is not a secret. It is a hand. #Text #41801018 #51801018 #2001010 #None #None #None #2002001
+    Mom will find out period Mom always finds out 🌹 #Text #41801019 #51801019 #2001008 #None #None #None #2002001
+* someone who shows up. that's all you get #Text #41801108 #51801108 #2001001 #None #None #None #2002001
+    Showing up is good. Dad has shown up for 30 years. Received. #Text #41801020 #51801020 #2001009 #None #None #None #2002001
+* mom. no #Text #41801109 #51801109 #2001001 #None #None #None #2002001
+    OK Mom will ask Beno #Text #41801021 #51801021 #2001008 #None #None #None #2002001
+    i know nothing. i read leaflets, not hearts #Text #41801022 #51801022 #2001011 #None #None #None #2002001
+- Ama says one thing, then Ama goes to sleep. #Text #41801023 #51801023 #2001010 #None #None #None #2002001
+Whoever it is, bring them past the stall. Ama will look at the face. #Text #41801024 #51801024 #2001010 #None #None #None #2002001
 -> visits_w18
 
 // The to-do recaps of friends with no thread this week, on the way to the council.
@@ -325,40 +332,40 @@ capybara waving #Sticker #41808005 #0 #2001007 #Sticker_CapybaraHi #None #None #
 // yet"; either way, Ama's wish: her brother's fields in the East Rift Valley
 === family_w18_walk ===
 ~ FamilyBond += 1
-the canal at 18:00 #Image #41801021 #0 #2001008 #LanternPoll #None #None #2002001
-Ama walked the whole canal, 1.8 kilo meters, she says it is nothing, when she was a girl she walked to the fields and back two times a day period #Text #41801022 #51801022 #2001008 #None #None #None #2002001
-Pim held Ama's arm the whole way. Ama held Pim's juice. #Text #41801023 #51801023 #2001010 #None #None #None #2002001
-* ama carried my juice like a bodyguard. i've never felt safer #Text #41801107 #51801107 #2001001 #None #None #None #2002001
-    Ama is small. The juice is small. Together we are a lot. #Text #41801024 #51801024 #2001010 #None #None #None #2002001
-* thank you for walking it with me. both of you #Text #41801108 #51801108 #2001001 #None #None #None #2002001
-    Mom is crying again at a lantern, the lantern is a shrimp, this is not how Mom planned 😭🌹 #Text #41801025 #51801025 #2001008 #None #None #None #2002001
-* mom, you took 212 photos. i saw the storage warning #Text #41801109 #51801109 #2001001 #None #None #None #2002001
-    212 is for the whole family, every aunt gets her own period #Text #41801026 #51801026 #2001008 #None #None #None #2002001
+the canal at 18:00 #Image #41801025 #0 #2001008 #LanternPoll #None #None #2002001
+Ama walked the whole canal, 1.8 kilo meters, she says it is nothing, when she was a girl she walked to the fields and back two times a day period #Text #41801026 #51801026 #2001008 #None #None #None #2002001
+Pim held Ama's arm the whole way. Ama held Pim's juice. #Text #41801027 #51801027 #2001010 #None #None #None #2002001
+* ama carried my juice like a bodyguard. i've never felt safer #Text #41801110 #51801110 #2001001 #None #None #None #2002001
+    Ama is small. The juice is small. Together we are a lot. #Text #41801028 #51801028 #2001010 #None #None #None #2002001
+* thank you for walking it with me. both of you #Text #41801111 #51801111 #2001001 #None #None #None #2002001
+    Mom is crying again at a lantern, the lantern is a shrimp, this is not how Mom planned 😭🌹 #Text #41801029 #51801029 #2001008 #None #None #None #2002001
+* mom, you took 212 photos. i saw the storage warning #Text #41801112 #51801112 #2001001 #None #None #None #2002001
+    212 is for the whole family, every aunt gets her own period #Text #41801030 #51801030 #2001008 #None #None #None #2002001
 - -> family_w18_fields
 
 === family_w18_home ===
-Pim home already? Mom thought later. Mom is not asking. Mom is asking a little 🌹 #Text #41801027 #51801027 #2001008 #None #None #None #2002001
-* it was a good night. we're friends. the good kind #Text #41801110 #51801110 #2001001 #None #None #None #2002001
-    Good kind is the best kind. Ama has friends sixty years. #Text #41801028 #51801028 #2001010 #None #None #None #2002001
-* not yet, mom. i said not yet #Text #41801111 #51801111 #2001001 #None #None #None #2002001
-    Not yet is a good answer period Mom said not yet to Dad two times #Text #41801029 #51801029 #2001008 #None #None #None #2002001
-    Three. #Text #41801030 #51801030 #2001009 #None #None #None #2002001
+Pim home already? Mom thought later. Mom is not asking. Mom is asking a little 🌹 #Text #41801031 #51801031 #2001008 #None #None #None #2002001
+* it was a good night. we're friends. the good kind #Text #41801113 #51801113 #2001001 #None #None #None #2002001
+    Good kind is the best kind. Ama has friends sixty years. #Text #41801032 #51801032 #2001010 #None #None #None #2002001
+* not yet, mom. i said not yet #Text #41801114 #51801114 #2001001 #None #None #None #2002001
+    Not yet is a good answer period Mom said not yet to Dad two times #Text #41801033 #51801033 #2001008 #None #None #None #2002001
+    Three. #Text #41801034 #51801034 #2001009 #None #None #None #2002001
 - -> family_w18_fields
 
 === family_w18_fields ===
-Ama has a wish. Ama says it once. #Text #41801031 #51801031 #2001010 #None #None #None #2002001
-My brother A-Tsui still plants rice in the valley, in Chishang. Ama has not seen his fields since before the masks. #Text #41801032 #51801032 #2001010 #None #None #None #2002001
-Ama wants to see the rice one more time. Before Ama's knees say no. #Text #41801033 #51801033 #2001010 #None #None #None #2002001
-* then we go. dad drives, mom packs, i count the carbs #Text #41801112 #51801112 #2001001 #None #None #None #2002001
+Ama has a wish. Ama says it once. #Text #41801035 #51801035 #2001010 #None #None #None #2002001
+My brother A-Tsui still plants rice in the valley, in Chishang. Ama has not seen his fields since before the masks. #Text #41801036 #51801036 #2001010 #None #None #None #2002001
+Ama wants to see the rice one more time. Before Ama's knees say no. #Text #41801037 #51801037 #2001010 #None #None #None #2002001
+* then we go. dad drives, mom packs, i count the carbs #Text #41801115 #51801115 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
-    Taxi is free from the 20th. Full tank. Received. #Text #41801034 #51801034 #2001009 #None #None #None #2002001
-* { TodoWeek18_F3 } i have 31 tabs. one of them is the valley. it was always the valley #Text #41801113 #51801113 #2001001 #None #None #None #2002001
+    Taxi is free from the 20th. Full tank. Received. #Text #41801038 #51801038 #2001009 #None #None #None #2002001
+* { TodoWeek18_F3 } i have 31 tabs. one of them is the valley. it was always the valley #Text #41801116 #51801116 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
-    bruh that's why there was a tab about rice #Text #41801035 #51801035 #2001011 #None #None #None #2002001
-* ama. is something wrong? you can tell me #Text #41801114 #51801114 #2001001 #None #None #None #2002001
-    Nothing is wrong. Ama is 79. Ama wants. Wanting is allowed. #Text #41801036 #51801036 #2001010 #None #None #None #2002001
-- Mom will pack the cooler and write the carbs on every kid, the dietitian lady will check, every lid I mean period 🙏🌹 #Text #41801037 #51801037 #2001008 #None #None #None #2002001
-Ama will name every field for you. You will be bored. Be bored. #Text #41801038 #51801038 #2001010 #None #None #None #2002001
+    bruh that's why there was a tab about rice #Text #41801039 #51801039 #2001011 #None #None #None #2002001
+* ama. is something wrong? you can tell me #Text #41801117 #51801117 #2001001 #None #None #None #2002001
+    Nothing is wrong. Ama is 79. Ama wants. Wanting is allowed. #Text #41801040 #51801040 #2001010 #None #None #None #2002001
+- Mom will pack the cooler and write the carbs on every kid, the dietitian lady will check, every lid I mean period 🙏🌹 #Text #41801041 #51801041 #2001008 #None #None #None #2002001
+Ama will name every field for you. You will be bored. Be bored. #Text #41801042 #51801042 #2001010 #None #None #None #2002001
 -> night_w18_end
 
 // ---- Rell: the zine is printed, the rabbit pouch if her route is still open, and the night shift
@@ -485,6 +492,13 @@ He asked me to define no. I did not. #Text #41806007 #51806007 #2001005 #None #N
 * noted. (i learned from the best) #Text #41806103 #51806103 #2001001 #None #None #None #2001005
     That is my word. I will allow it, once. #Text #41806010 #51806010 #2001005 #None #None #None #2001005
 - He has not replied. He has, however, forwarded me an article titled "Raising an Independent Daughter". I think that is how he reads. #Text #41806011 #51806011 #2001005 #None #None #None #2001005
+* so what's january now #Text #41806104 #51806104 #2001001 #None #None #None #2001005
+    January is a blank cell. I am told that is allowed. I have not slept well since I was told. #Text #41806012 #51806012 #2001005 #None #None #None #2001005
+* a man who forwards articles is a man who's trying #Text #41806105 #51806105 #2001001 #None #None #None #2001005
+    I had not thought of it as trying. I will reread the article with that column added. #Text #41806013 #51806013 #2001005 #None #None #None #2001005
+* Leave it on read #OptionHidden #41806106 #51806106 #2001001 #None #None #None #2001005
+    Understood. It is a lot to read. So was the article. #Text #41806014 #51806014 #2001005 #None #None #None #2001005
+-
 { DaskAudit and Aff_Dask >= 5:
     -> wallet
 }
@@ -492,65 +506,65 @@ He asked me to define no. I did not. #Text #41806007 #51806007 #2001005 #None #N
 
 = wallet
 ~ DaskToken_Wallet = true
-In August I returned your wallet with an inventory. #Text #41806012 #51806012 #2001005 #None #None #None #2001005
-This one comes with one too. #Text #41806013 #51806013 #2001005 #None #None #None #2001005
-the wallet #Image #41806014 #0 #2001005 #StitchedWallet #None #None #2001005
-1. A pocket that holds four glucose tablets. 2. A slot for your medical card, facing out, so a stranger reads it first. 3. A slot for the douhua coupon, for continuity. #Text #41806015 #51806015 #2001005 #None #None #None #2001005
-I stitched it myself. The left side is from the workshop. The right side is from 02:00 on Wednesday. #Text #41806016 #51806016 #2001005 #None #None #None #2001005
-* the 2 a.m. side is straighter, isn't it #Text #41806104 #51806104 #2001001 #None #None #None #2001005
-    It is. I do my best work when I should be asleep. You know that about me now. #Text #41806017 #51806017 #2001005 #None #None #None #2001005
-* dask. this is the nicest inventory anyone has ever made me #Text #41806105 #51806105 #2001001 #None #None #None #2001005
-    It is also the only one. That is not the point. Thank you for saying it. #Text #41806018 #51806018 #2001005 #None #None #None #2001005
+In August I returned your wallet with an inventory. #Text #41806015 #51806015 #2001005 #None #None #None #2001005
+This one comes with one too. #Text #41806016 #51806016 #2001005 #None #None #None #2001005
+the wallet #Image #41806017 #0 #2001005 #StitchedWallet #None #None #2001005
+1. A pocket that holds four glucose tablets. 2. A slot for your medical card, facing out, so a stranger reads it first. 3. A slot for the douhua coupon, for continuity. #Text #41806018 #51806018 #2001005 #None #None #None #2001005
+I stitched it myself. The left side is from the workshop. The right side is from 02:00 on Wednesday. #Text #41806019 #51806019 #2001005 #None #None #None #2001005
+* the 2 a.m. side is straighter, isn't it #Text #41806107 #51806107 #2001001 #None #None #None #2001005
+    It is. I do my best work when I should be asleep. You know that about me now. #Text #41806020 #51806020 #2001005 #None #None #None #2001005
+* dask. this is the nicest inventory anyone has ever made me #Text #41806108 #51806108 #2001001 #None #None #None #2001005
+    It is also the only one. That is not the point. Thank you for saying it. #Text #41806021 #51806021 #2001005 #None #None #None #2001005
 - -> finish
 
 = unfinished
-I am also making something. It has pockets. It is not finished, and I do not show unfinished work. #Text #41806019 #51806019 #2001005 #None #None #None #2001005
-* is it a spreadsheet with a zip #Text #41806106 #51806106 #2001001 #None #None #None #2001005
-    It is leather. I am branching out. #Text #41806020 #51806020 #2001005 #None #None #None #2001005
-* take your time. i'll still be here #Text #41806107 #51806107 #2001001 #None #None #None #2001005
-    I know. That is why I am making it slowly. #Text #41806021 #51806021 #2001005 #None #None #None #2001005
+I am also making something. It has pockets. It is not finished, and I do not show unfinished work. #Text #41806022 #51806022 #2001005 #None #None #None #2001005
+* is it a spreadsheet with a zip #Text #41806109 #51806109 #2001001 #None #None #None #2001005
+    It is leather. I am branching out. #Text #41806023 #51806023 #2001005 #None #None #None #2001005
+* take your time. i'll still be here #Text #41806110 #51806110 #2001001 #None #None #None #2001005
+    I know. That is why I am making it slowly. #Text #41806024 #51806024 #2001005 #None #None #None #2001005
 - -> finish
 
 = finish
 { Invitee == 4:
     -> ask
 }
-This week's emoji, chosen at 18:04 on Saturday, when the canal lit up: #Text #41806022 #51806022 #2001005 #None #None #None #2001005
-🏮 #Text #41806023 #51806023 #2001005 #None #None #None #2001005
+This week's emoji, chosen at 18:04 on Saturday, when the canal lit up: #Text #41806025 #51806025 #2001005 #None #None #None #2001005
+🏮 #Text #41806026 #51806026 #2001005 #None #None #None #2001005
 ~ thread_done(4)
 -> END
 
 = ask
-I have one item left on this evening's agenda. #Text #41806024 #51806024 #2001005 #None #None #None #2001005
-We walked 1.8 km in 41 minutes. You stopped at every lantern. I did not look at my watch. That is new. #Text #41806025 #51806025 #2001005 #None #None #None #2001005
-* 41 minutes. so you did look at your watch #Text #41806108 #51806108 #2001001 #None #None #None #2001005
-    At the end. Once. Habits are not resigned in a day. #Text #41806026 #51806026 #2001005 #None #None #None #2001005
-* it was the best 1.8 km of my year #Text #41806109 #51806109 #2001001 #None #None #None #2001005
+I have one item left on this evening's agenda. #Text #41806027 #51806027 #2001005 #None #None #None #2001005
+We walked 1.8 km in 41 minutes. You stopped at every lantern. I did not look at my watch. That is new. #Text #41806028 #51806028 #2001005 #None #None #None #2001005
+* 41 minutes. so you did look at your watch #Text #41806111 #51806111 #2001001 #None #None #None #2001005
+    At the end. Once. Habits are not resigned in a day. #Text #41806029 #51806029 #2001005 #None #None #None #2001005
+* it was the best 1.8 km of my year #Text #41806112 #51806112 #2001001 #None #None #None #2001005
     ~ Aff_Dask += 1
-    Of mine also. I checked the others. #Text #41806027 #51806027 #2001005 #None #None #None #2001005
-- Item 1: what are we. #Text #41806028 #51806028 #2001005 #None #None #None #2001005
-I drafted three possible answers. I deleted all three. I would like yours. #Text #41806029 #51806029 #2001005 #None #None #None #2001005
-* yes. item 1 is yes #Text #41806110 #51806110 #2001001 #None #None #None #2001005
+    Of mine also. I checked the others. #Text #41806030 #51806030 #2001005 #None #None #None #2001005
+- Item 1: what are we. #Text #41806031 #51806031 #2001005 #None #None #None #2001005
+I drafted three possible answers. I deleted all three. I would like yours. #Text #41806032 #51806032 #2001005 #None #None #None #2001005
+* yes. item 1 is yes #Text #41806113 #51806113 #2001001 #None #None #None #2001005
     ~ say_yes(4)
-    Noted. #Text #41806030 #51806030 #2001005 #None #None #None #2001005
-    That was a joke. I am very happy. I have no list for this. #Text #41806031 #51806031 #2001005 #None #None #None #2001005
+    Noted. #Text #41806033 #51806033 #2001005 #None #None #None #2001005
+    That was a joke. I am very happy. I have no list for this. #Text #41806034 #51806034 #2001005 #None #None #None #2001005
     -> trip
-* we're the spontaneous column. yes #Text #41806111 #51806111 #2001001 #None #None #None #2001005
+* we're the spontaneous column. yes #Text #41806114 #51806114 #2001001 #None #None #None #2001005
     ~ say_yes(4)
-    I have never been a spontaneous column. I accept the position. 🏮 #Text #41806032 #51806032 #2001005 #None #None #None #2001005
+    I have never been a spontaneous column. I accept the position. 🏮 #Text #41806035 #51806035 #2001005 #None #None #None #2001005
     -> trip
-* not yet. ask me again when it's less planned #Text #41806112 #51806112 #2001001 #None #None #None #2001005
-    Understood. "Not yet" is a meeting without a time. I can work with those now. #Text #41806033 #51806033 #2001005 #None #None #None #2001005
-    Thank you for a Saturday with no itinerary. #Text #41806034 #51806034 #2001005 #None #None #None #2001005
+* not yet. ask me again when it's less planned #Text #41806115 #51806115 #2001001 #None #None #None #2001005
+    Understood. "Not yet" is a meeting without a time. I can work with those now. #Text #41806036 #51806036 #2001005 #None #None #None #2001005
+    Thank you for a Saturday with no itinerary. #Text #41806037 #51806037 #2001005 #None #None #None #2001005
     -> family_w18_home
 
 = trip
-The trip. I have started an itinerary. A ferry, to an island, after the cold. #Text #41806035 #51806035 #2001005 #None #None #None #2001005
-There is a column labelled "spontaneous". It is empty. I do not yet know how to fill it. #Text #41806036 #51806036 #2001005 #None #None #None #2001005
-* leave it empty. that's the point #Text #41806113 #51806113 #2001001 #None #None #None #2001005
-    Leaving a cell empty on purpose. I'll try. My hands are sweating. #Text #41806037 #51806037 #2001005 #None #None #None #2001005
-* put "juice" in it. everything else can be spontaneous #Text #41806114 #51806114 #2001001 #None #None #None #2001005
-    "Juice" entered. Everything else is spontaneous. I will print it. #Text #41806038 #51806038 #2001005 #None #None #None #2001005
+The trip. I have started an itinerary. A ferry, to an island, after the cold. #Text #41806038 #51806038 #2001005 #None #None #None #2001005
+There is a column labelled "spontaneous". It is empty. I do not yet know how to fill it. #Text #41806039 #51806039 #2001005 #None #None #None #2001005
+* leave it empty. that's the point #Text #41806116 #51806116 #2001001 #None #None #None #2001005
+    Leaving a cell empty on purpose. I'll try. My hands are sweating. #Text #41806040 #51806040 #2001005 #None #None #None #2001005
+* put "juice" in it. everything else can be spontaneous #Text #41806117 #51806117 #2001001 #None #None #None #2001005
+    "Juice" entered. Everything else is spontaneous. I will print it. #Text #41806041 #51806041 #2001005 #None #None #None #2001005
 - -> night_w18_end
 
 // ---- Mib: Tidecup's December, and the sea-green cup if the kiln route is still open
@@ -673,7 +687,7 @@ we each make one cup, side by side, no peeking #Text #41807034 #51807034 #200100
 * ok everyone breathe. in for four #Text #41890101 #51890101 #2001001 #None #None #None #2002002
     IN FOR FOUR. OUT FOR SHRIMP #Text #41890011 #51890011 #2001003 #None #None #None #2002002
 * yes. i said yes. that's all. that's everything #Text #41890102 #51890102 #2001001 #None #None #None #2002002
-    That's everything. Noted, as Dask would say. #Text #41890012 #51890012 #2001004 #None #None #None #2002002
+    That's everything. I've written it down anyway. #Text #41890012 #51890012 #2001004 #None #None #None #2002002
 - -> END
 
 === family_w18_news ===
