@@ -158,45 +158,54 @@ The rabbit lantern is Moonwell's. I'm not allowed to vote for it. I've been told
 * i'm voting rabbit so rell doesn't have to #Text #41802103 #51802103 #2001001 #None #None #None #2002002
     ~ Aff_Rell += 1
     That's a loophole. I'm a pharmacist, I love a loophole. #Text #41802010 #51802010 #2001004 #None #None #None #2002002
-- WHO ARE YOU WALKING WITH ON SATURDAY. ASKING FOR THE WHOLE HALL #Text #41802011 #51802011 #2001003 #None #None #None #2002002
+- Also: the machine has a hot row for winter now. I need a ranking for the restock order. #Text #41802011 #51802011 #2001004 #None #None #None #2002002
+* hot cocoa. 24 g. worth every gram #Text #41802104 #51802104 #2001001 #None #None #None #2002002
+    On the order. You know your grams better than the machine does now. #Text #41802012 #51802012 #2001004 #None #None #None #2002002
+    PIM SAID GRAMS LIKE A SCIENTIST. I TAUGHT THAT 💯 #Text #41802013 #51802013 #2001003 #None #None #None #2002002
+* the blue one. even in december. it's tradition #Text #41802105 #51802105 #2001001 #None #None #None #2002002
+    The blue one isn't in the hot row. It will never be in the hot row. #Text #41802014 #51802014 #2001004 #None #None #None #2002002
+    i'll microwave one for you~ please don't let me microwave one for you #Text #41802015 #51802015 #2001006 #None #None #None #2002002
+* hot milk tea. ama says it counts as a blanket #Text #41802106 #51802106 #2001001 #None #None #None #2002002
+    Milk tea, first place. Ama has never been wrong about blankets. #Text #41802016 #51802016 #2001004 #None #None #None #2002002
+- WHO ARE YOU WALKING WITH ON SATURDAY. ASKING FOR THE WHOLE HALL #Text #41802017 #51802017 #2001003 #None #None #None #2002002
 { Invitee:
 - 1:
-    TAVO CAME TO THE HALL AND ASKED IF SHRIMP LANTERNS ARE ROMANTIC. I SAID YES. WAS THAT WRONG #Text #41802012 #51802012 #2001003 #None #None #None #2002002
+    TAVO CAME TO THE HALL AND ASKED IF SHRIMP LANTERNS ARE ROMANTIC. I SAID YES. WAS THAT WRONG #Text #41802018 #51802018 #2001003 #None #None #None #2002002
 - 2:
-    wemble... it's you?? you've been ironing a shirt since tuesday~ #Text #41802013 #51802013 #2001006 #None #None #None #2002002
-    I KNOW. I WANTED TO HEAR IT 🔥 #Text #41802014 #51802014 #2001003 #None #None #None #2002002
+    wemble... it's you?? you've been ironing a shirt since tuesday~ #Text #41802019 #51802019 #2001006 #None #None #None #2002002
+    I KNOW. I WANTED TO HEAR IT 🔥 #Text #41802020 #51802020 #2001003 #None #None #None #2002002
 - 3:
-    rell is typing... rell has been typing for a whole minute~ #Text #41802015 #51802015 #2001006 #None #None #None #2002002
-    I'm not typing. I'm thinking with my thumbs on the keys. #Text #41802016 #51802016 #2001004 #None #None #None #2002002
+    rell is typing... rell has been typing for a whole minute~ #Text #41802021 #51802021 #2001006 #None #None #None #2002002
+    I'm not typing. I'm thinking with my thumbs on the keys. #Text #41802022 #51802022 #2001004 #None #None #None #2002002
 - 4:
-    Dask came to the counter to ask when the canal lanterns are lit. I said 18:00. She wrote it down. Twice. #Text #41802017 #51802017 #2001004 #None #None #None #2002002
+    Dask came to the counter to ask when the canal lanterns are lit. I said 18:00. She wrote it down. Twice. #Text #41802023 #51802023 #2001004 #None #None #None #2002002
 - 5:
-    i'm just going to sit here and say nothing. nothing!! ✨ #Text #41802018 #51802018 #2001006 #None #None #None #2002002
+    i'm just going to sit here and say nothing. nothing!! ✨ #Text #41802024 #51802024 #2001006 #None #None #None #2002002
 - else:
-    is it ama?? please say it's ama~ #Text #41802019 #51802019 #2001006 #None #None #None #2002002
+    is it ama?? please say it's ama~ #Text #41802025 #51802025 #2001006 #None #None #None #2002002
 }
-* { Invitee == 0 } ama and mom. best date in tainan, she brings snacks #Text #41802104 #51802104 #2001001 #None #None #None #2002002
-    CONFIRMED BEST DATE. AMA'S ELBOWS CLEAR A CROWD IN 3 SECONDS #Text #41802020 #51802020 #2001003 #None #None #None #2002002
-* { Invitee == 0 } my family. i want to watch ama watch the lanterns #Text #41802105 #51802105 #2001001 #None #None #None #2002002
-    pim that's the softest sentence this group has ever had 🥺 #Text #41802021 #51802021 #2001006 #None #None #None #2002002
-* { Invitee > 0 } guess. wrong answers get no douhua #Text #41802106 #51802106 #2001001 #None #None #None #2002002
+* { Invitee == 0 } ama and mom. best date in tainan, she brings snacks #Text #41802107 #51802107 #2001001 #None #None #None #2002002
+    CONFIRMED BEST DATE. AMA'S ELBOWS CLEAR A CROWD IN 3 SECONDS #Text #41802026 #51802026 #2001003 #None #None #None #2002002
+* { Invitee == 0 } my family. i want to watch ama watch the lanterns #Text #41802108 #51802108 #2001001 #None #None #None #2002002
+    pim that's the softest sentence this group has ever had 🥺 #Text #41802027 #51802027 #2001006 #None #None #None #2002002
+* { Invitee > 0 } guess. wrong answers get no douhua #Text #41802109 #51802109 #2001001 #None #None #None #2002002
     { Invitee == 2:
-        IT'S ME. I'M NOT GUESSING. I'M STATING 🦐 #Text #41802022 #51802022 #2001003 #None #None #None #2002002
+        IT'S ME. I'M NOT GUESSING. I'M STATING 🦐 #Text #41802028 #51802028 #2001003 #None #None #None #2002002
     - else:
-        IS IT A SHRIMP. IT'S NOT A SHRIMP. I'M JUST HOPING #Text #41802023 #51802023 #2001003 #None #None #None #2002002
+        IS IT A SHRIMP. IT'S NOT A SHRIMP. I'M JUST HOPING #Text #41802029 #51802029 #2001003 #None #None #None #2002002
     }
-* { Invitee > 0 } someone who asked what i'm scared of, and stayed for the answer #Text #41802107 #51802107 #2001001 #None #None #None #2002002
-    That's a good answer. It isn't an answer, but it's a good one. #Text #41802024 #51802024 #2001004 #None #None #None #2002002
-* Leave it on read #OptionHidden #41802108 #51802108 #2001001 #None #None #None #2002002
-    PIM LEFT US ON READ. THIS MEANS IT'S SERIOUS #Text #41802025 #51802025 #2001003 #None #None #None #2002002
+* { Invitee > 0 } someone who asked what i'm scared of, and stayed for the answer #Text #41802110 #51802110 #2001001 #None #None #None #2002002
+    That's a good answer. It isn't an answer, but it's a good one. #Text #41802030 #51802030 #2001004 #None #None #None #2002002
+* Leave it on read #OptionHidden #41802111 #51802111 #2001001 #None #None #None #2002002
+    PIM LEFT US ON READ. THIS MEANS IT'S SERIOUS #Text #41802031 #51802031 #2001003 #None #None #None #2002002
 -
 { ZorboFight != 2:
-    bro we'll all be on the same canal. it's 1.8 km. there's nowhere to hide #Text #41802026 #51802026 #2001007 #None #None #None #2002002
+    bro we'll all be on the same canal. it's 1.8 km. there's nowhere to hide #Text #41802032 #51802032 #2001007 #None #None #None #2002002
 }
 { Invitee == 3:
-    Whoever's walking: the path is 1.8 km, there's a 7-Eleven at each end, and I have Saturday off. First one since June. #Text #41802027 #51802027 #2001004 #None #None #None #2002002
+    Whoever's walking: the path is 1.8 km, there's a 7-Eleven at each end, and I have Saturday off. First one since June. #Text #41802033 #51802033 #2001004 #None #None #None #2002002
 - else:
-    Whoever's walking: the path is 1.8 km, there's a 7-Eleven at each end, and I'm at the counter from 22:00 if anyone runs out of juice. #Text #41802028 #51802028 #2001004 #None #None #None #2002002
+    Whoever's walking: the path is 1.8 km, there's a 7-Eleven at each end, and I'm at the counter from 22:00 if anyone runs out of juice. #Text #41802034 #51802034 #2001004 #None #None #None #2002002
 }
 -> night_w18
 
