@@ -45,12 +45,37 @@ struct WeekCase {
     // or none, since there is at most one.
     std::vector<std::string> loves = {};
     bool endsInEnding = false;  // the week's end leads to the ending, whose three scenes it sets
+    // True/false variables of which at most one may end true (one love).
+    std::vector<std::string> atMostOneTrue = {};
+    // Tells apart the cases of one week in the test's name (the week played with another hand-over).
+    std::string variant = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const WeekCase& c) { return os << "week " << c.week; }
 
-const std::vector<WeekCase>& Weeks() {
-    static const std::vector<WeekCase> weeks = {
+// Week 18 with the one invited to the lantern night (week 17's Invitee, 0 for Ama), each in a case
+// of its own so that every ask is played.
+WeekCase Week18(std::int32_t invitee) {
+    return {18,
+            {"TodoWeek18_F1", "TodoWeek18_F2", "TodoWeek18_F3", "TodoWeek18_Tavo", "TodoWeek18_Wemble", "TodoWeek18_Rell",
+             "TodoWeek18_Dask", "TodoWeek18_Mib", "TodoWeek18_Zorbo", "DaskAudit", "RellToken_Rabbit", "MibToken_Cup", "MibMenu",
+             "SawGig", "ZorboFight=2", "Aff_Dask=4", "Aff_Rell=5", "Aff_Mib=5"},
+            false,
+            {3180151, 3180152, 3180153, 3180154},
+            {3180100, 3180200},
+            {},
+            false,
+            {{"Invitee", {invitee}}},
+            {},
+            {},
+            false,
+            {"DateLoveConfirmed_Tavo", "DateLoveConfirmed_Wemble", "DateLoveConfirmed_Rell", "DateLoveConfirmed_Dask",
+             "DateLoveConfirmed_Mib"},
+            "_Invitee" + std::to_string(invitee)};
+}
+
+std::vector<WeekCase> MakeWeeks() {
+    std::vector<WeekCase> weeks = {
         {9,
          {"DatingMatch_Tavo", "DatingMatch_Wemble", "DatingMatch_Rell", "DatingMatch_Dask", "DatingMatch_Mib",
           "DatingMatch_GymChen", "DatingMatch_Prince", "DatingMe_Honest", "DatingMe_NightMarket", "DatingMe_Zorbo"},
@@ -138,6 +163,12 @@ const std::vector<WeekCase>& Weeks() {
           "DateLoveConfirmed_Mib"},
          true},
     };
+    for (std::int32_t invitee = 0; invitee <= 5; ++invitee) weeks.push_back(Week18(invitee));
+    return weeks;
+}
+
+const std::vector<WeekCase>& Weeks() {
+    static const std::vector<WeekCase> weeks = MakeWeeks();
     return weeks;
 }
 
@@ -254,6 +285,13 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     }
 
     if (week.endsInEnding) ExpectEnding(week, love);
+    int trueCount = 0;
+    for (const std::string& name : week.atMostOneTrue) {
+        const auto value = ink().GetStoryVariable(name);
+        ASSERT_TRUE(value) << name;
+        if (value->asBool()) ++trueCount;
+    }
+    EXPECT_LE(trueCount, 1) << "at most one of the week's exclusive variables is true";
 
     for (const auto& room : data().MessageList) {
         const std::string where = "room " + std::to_string(room->ChatRoomID);
@@ -281,7 +319,8 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
 INSTANTIATE_TEST_SUITE_P(Seeds, StoryWeeksTest,
                          ::testing::Combine(::testing::ValuesIn(Weeks()), ::testing::Values(1u, 7u, 42u, 2021u, 65537u)),
                          [](const auto& info) {
-                             return "Week" + std::to_string(std::get<0>(info.param).week) + "_seed" +
+                             const WeekCase& week = std::get<0>(info.param);
+                             return "Week" + std::to_string(week.week) + week.variant + "_seed" +
                                     std::to_string(std::get<1>(info.param));
                          });
 

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSession.h"
+#include "game/core/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
 #include "game/story/InkManager.h"
@@ -309,14 +310,21 @@ void Player::Run() {
         controller.SwitchGameState(GameState::Gameplay);
     }
     if (config_.firstWeek > 1) {
-        // A made-up progress: week 1's start, jumped to the end of the week before the first.
+        // A made-up progress: week 1's start, jumped to the end of the week before the first, with
+        // the values asked for and, where a planning leads into the week, a planning at random.
         data().StroyDay = config_.firstWeek - 1;
         data().NextDay = true;
         if (!HasStory(config_.firstWeek)) {
             result_.contentEnd = config_.firstWeek;
             return;
         }
-        player().AddNextWeekTodoList({});
+        for (const StartValue& v : config_.startValues) {
+            const std::int32_t value = v.values[static_cast<std::size_t>(Pick(v.values.size()))];
+            if (v.isBool) session_.ink().SetStoryVariable(v.name, value != 0);
+            else session_.ink().SetStoryVariable(v.name, value);
+        }
+        if (tables()._TodoListTable.Find(GlobalDefine::GetTodoListID(config_.firstWeek))) Planning();
+        else player().AddNextWeekTodoList({});
         Frame();
     }
     for (;;) {

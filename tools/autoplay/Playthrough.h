@@ -19,12 +19,21 @@ class GameSession;
 
 namespace autoplay {
 
+// A story variable the made-up progress of a later first week starts with: one of `values`, picked
+// by the playthrough's seed (0 and 1 for a true/false variable).
+struct StartValue {
+    std::string name;
+    std::vector<std::int32_t> values;
+    bool isBool = false;
+};
+
 struct PlayConfig {
     std::filesystem::path resourceRoot{};
     std::uint32_t seed = 1;
     std::int32_t language = 10;  // 10 English, 41 Traditional Chinese
     std::int32_t firstWeek = 1;  // > 1: the game jumps to this week's start with a made-up progress
     std::int32_t lastWeek = 0;   // 0: play to the end of the content
+    std::vector<StartValue> startValues{};  // with firstWeek > 1: what earlier weeks left behind
     // Where the playthrough's own data folder (preferences, thrown away afterwards) is made; empty:
     // a memory-backed folder (/dev/shm) where there is one, since the saves need not reach a disk.
     std::filesystem::path dataRoot{};

@@ -33,6 +33,7 @@ struct Options {
     std::vector<std::uint32_t> seeds;
     std::optional<std::int32_t> language;  // absent: odd seeds in English, even seeds in Chinese
     std::int32_t firstWeek = 1, lastWeek = 0;
+    std::vector<StartValue> startValues;
     int jobs = 1;
     std::filesystem::path report, resources = VELMORA_DEFAULT_RESOURCES;
     bool ui = false, progress = true;
@@ -40,10 +41,12 @@ struct Options {
 
 const char* const kHelp =
     "usage: autoplay [--seeds N | --seed S] [--weeks A-B] [--jobs J] [--lang 10|41] [--report FILE]\n"
-    "                [--resources DIR] [--no-progress] [--ui]\n"
+    "                [--set NAME=V,V...] [--resources DIR] [--no-progress] [--ui]\n"
     "  --seeds N      play seeds 1..N (default 1)\n"
     "  --seed S       play seed S only\n"
     "  --weeks A-B    start at week A's start with a made-up progress, stop after week B (after week 19, its ending)\n"
+    "  --set NAME=V,V...  the made-up progress sets story variable NAME to one of the values (numbers,\n"
+    "                 or true/false), picked by the seed; repeatable\n"
     "  --jobs J       play in J processes\n"
     "  --lang CODE    the language of every playthrough (default: odd seeds 10, even seeds 41)\n"
     "  --report FILE  write the summary as JSON\n"
@@ -54,6 +57,32 @@ const char* const kHelp =
 bool Number(std::string_view text, long& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// NAME=V,V,...: numbers, or true and false.
+std::optional<std::string> ParseStartValue(const std::string& text, std::vector<StartValue>& out) {
+    const auto eq = text.find('=');
+    if (eq == 0 || eq == std::string::npos || eq + 1 == text.size()) return "--set needs NAME=V,V... (got \"" + text + "\")";
+    StartValue v{.name = text.substr(0, eq), .values = {}};
+    std::string_view rest(text);
+    rest.remove_prefix(eq + 1);
+    for (;;) {
+        const auto comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        long n = 0;
+        if (item == "true" || item == "false") {
+            v.isBool = true;
+            v.values.push_back(item == "true" ? 1 : 0);
+        } else if (Number(item, n)) {
+            v.values.push_back(static_cast<std::int32_t>(n));
+        } else {
+            return "--set " + v.name + ": \"" + std::string(item) + "\" is neither a number nor true/false";
+        }
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    out.push_back(std::move(v));
+    return std::nullopt;
 }
 
 std::optional<std::string> Parse(int argc, char** argv, Options& o) {
@@ -87,6 +116,9 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
                 return "--weeks needs A-B with 1 <= A <= B";
             o.firstWeek = static_cast<std::int32_t>(a);
             o.lastWeek = static_cast<std::int32_t>(b);
+        } else if (arg == "--set") {
+            auto v = value();
+            if (auto error = ParseStartValue(v.value_or(""), o.startValues)) return *error;
         } else if (arg == "--report" || arg == "--resources") {
             auto v = value();
             if (!v) return arg + " needs a path";
@@ -110,7 +142,8 @@ PlayConfig ConfigFor(const Options& o, std::uint32_t seed) {
             .seed = seed,
             .language = o.language.value_or(seed % 2 ? 10 : 41),
             .firstWeek = o.firstWeek,
-            .lastWeek = o.lastWeek};
+            .lastWeek = o.lastWeek,
+            .startValues = o.startValues};
 }
 
 void ShowProgress(bool on, std::size_t done, std::size_t total) {

@@ -65,6 +65,22 @@ struct BrokenContent : testing::Test {
     }
 };
 
+// A later first week starts from what the earlier weeks would have left: week 18's ask is in the
+// room of the one invited in week 17, so Wemble's room opens only when Invitee is 2.
+TEST(AutoplayTest, AMadeUpProgressStartsWithTheValuesAskedFor) {
+    for (const std::int32_t invitee : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "Invitee " << invitee);
+        const PlayResult r = Play({.resourceRoot = VELMORA_RESOURCES,
+                                   .seed = 3,
+                                   .firstWeek = 18,
+                                   .lastWeek = 18,
+                                   .startValues = {{.name = "Invitee", .values = {invitee}}}});
+        for (const auto& [text, level] : r.problems) ADD_FAILURE() << level << ": " << text;
+        EXPECT_EQ(r.lastWeek, 18);
+        EXPECT_EQ(r.rooms.count(2001003), invitee == 2 ? 1u : 0u) << "Wemble's room";
+    }
+}
+
 TEST_F(BrokenContent, AMissingStringAndAMissingWeekAreReportedWithTheSeedAndNothingCrashes) {
     DropLine(root / "CSV" / "Localization.csv", "50101001,");  // the first line of week 1
     fs::remove(root / "InkStory" / "Week02.json");
