@@ -65,6 +65,7 @@ private:
     void DatingApp();
     void Ending();
     bool HasStory(std::int32_t week);
+    bool EndsInDatingApp(std::int32_t week);
     void CheckText(std::int32_t id, const std::string& where);
     void CheckMessagePicture(const std::string& name);
     void Collect();
@@ -192,6 +193,14 @@ void Player::ReadRooms() {
     player().SetAllNotificationRead();
 }
 
+// A week ends into the dating app when an InkVariable row sets AppWeek to its number.
+bool Player::EndsInDatingApp(std::int32_t week) {
+    for (const auto& [id, row] : tables()._InkVariableTable) {
+        if (row.VariableName == "AppWeek" && row.VariableValue == week) return true;
+    }
+    return false;
+}
+
 bool Player::HasStory(std::int32_t week) {
     return session_.engine().resources().LoadText(PlayerController::StoryPath(week), {".json"}).has_value();
 }
@@ -315,7 +324,9 @@ void Player::Run() {
             result_.contentEnd = config_.firstWeek;
             return;
         }
-        player().AddNextWeekTodoList({});
+        // A week after an app week starts from the dating app's results, as it does in play.
+        if (EndsInDatingApp(config_.firstWeek - 1)) DatingApp();
+        else player().AddNextWeekTodoList({});
         Frame();
     }
     for (;;) {
