@@ -229,6 +229,10 @@ struct SecondSwipeCase {
     std::int32_t opennessGain;
 };
 
+std::ostream& operator<<(std::ostream& os, const SecondSwipeCase& c) {
+    return os << (c.appSeen ? "a rematch" : "a first match") << (c.saidBefore ? ", honest again" : ", honest first");
+}
+
 class SecondSwipeTest : public StoryTest, public ::testing::WithParamInterface<SecondSwipeCase> {
 protected:
     SecondSwipeTest() : StoryTest(ShippedResources()) {}
@@ -277,7 +281,11 @@ INSTANTIATE_TEST_SUITE_P(Week15, SecondSwipeTest,
                          ::testing::Values(SecondSwipeCase{false, false, 51502004, 2, 1},
                                            SecondSwipeCase{true, false, 51502001, 0, 1},
                                            SecondSwipeCase{false, true, 51502004, 2, 0},
-                                           SecondSwipeCase{true, true, 51502001, 0, 0}));
+                                           SecondSwipeCase{true, true, 51502001, 0, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.appSeen ? "Rematch" : "FirstMatch") +
+                                    (info.param.saidBefore ? "_HonestAgain" : "_HonestFirst");
+                         });
 
 }  // namespace
 }  // namespace game::test
