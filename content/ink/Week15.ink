@@ -64,7 +64,7 @@ VAR DatingMe_Zorbo = false
 ~ AppSeen_Tavo = true
 wait #Text #41501001 #51501001 #2001002 #None #None #None #2001002
 we matched?? #Text #41501002 #51501002 #2001002 #None #None #None #2001002
-the drummer didn't make this one. i did #Text #41501003 #51501003 #2001002 #None #None #None #2001002
+made this profile myself. the drummer offered. i said no #Text #41501003 #51501003 #2001002 #None #None #None #2001002
 took four tries. the bio says "sings. prints. working on on time" #Text #41501004 #51501004 #2001002 #None #None #None #2001002
 -> tavo_w15_profile ->
 * "working on on time" is the most honest line on this app #Text #41501101 #51501101 #2001001 #None #None #None #2001002
@@ -374,7 +374,7 @@ It's seventeen degrees. Nobody is dying. Wear a jacket. #Text #41506003 #5150600
     An hour is a whole visit. Come for the hour. #Text #41506021 #51506021 #2001004 #None #None #None #2002002
     an hour is perfect!! the heater works now, it's the best seat~ #Text #41506022 #51506022 #2001006 #None #None #None #2002002
 - Saturday, 2:40 p.m. #Empty #41506023 #0 #2001003 #None #None #None #2002002
-THE LINE IS OUT THE DOOR. 31 PEOPLE. I COUNTED. I AM STILL A SCIENTIST #Text #41506024 #51506024 #2001003 #None #None #None #2002002
+THE LINE IS OUT THE DOOR. 31 PEOPLE. ALL SCANNED THE QR CODE. I COUNTED. I AM STILL A SCIENTIST #Text #41506024 #51506024 #2001003 #None #None #None #2002002
 The carb column is correct. I checked four drinks. Mib watched me check all four. #Text #41506025 #51506025 #2001004 #None #None #None #2002002
 rell checked FOUR!! i almost fainted. not a low. a me thing~ #Text #41506026 #51506026 #2001006 #None #None #None #2002002
 { ZorboFight != 2:
