@@ -27,8 +27,8 @@ struct IntValues {
 struct WeekCase {
     std::int32_t week;
     // The names the weeks before may hand over; each seed hands over a random subset. After the
-    // dating app they are its result variables; after a planning screen, TodoWeek names are to-do
-    // results and any other name is a story variable carried from an earlier week ("Name" true,
+    // dating app, Dating names are its results; after a planning screen, TodoWeek names are to-do
+    // results; any other name is a story variable carried from an earlier week ("Name" true,
     // "Name=N" an integer).
     std::vector<std::string> handOver;
     bool fromDatingApp;
@@ -120,6 +120,20 @@ std::vector<WeekCase> MakeWeeks() {
          {3140100, 3140200},
          {{"MibMenu", 3140300}},
          true},
+        // The second dating app: first matches and rematches (AppSeen from week 9), the honest
+        // line before or for the first time, the cup with or without the menu, the sparks.
+        {15,
+         {"DatingMatch_Tavo", "DatingMatch_Wemble", "DatingMatch_Rell", "DatingMatch_Dask", "DatingMatch_Mib",
+          "DatingMatch_GymChen", "DatingMatch_Prince", "DatingMe_Honest", "DatingMe_ShowsUp", "DatingMe_Designer",
+          "DatingMe_NightMarket", "DatingMe_Zorbo", "AppSeen_Tavo", "AppSeen_Wemble", "AppSeen_Rell", "AppSeen_Dask",
+          "AppSeen_Mib", "Achievement_SaidItOutLoud", "MibMenu"},
+         true,
+         {3150251, 3150252, 3150253, 3150254},
+         {3150100, 3150200},
+         {},
+         false,
+         {{"Aff_Tavo", {0, 3, 5, 7}}, {"Aff_Mib", {0, 3, 5, 7}}, {"ZorboFight", {0, 1, 2}}},
+         {{"ZorboFight", {0, 1, 2}}}},
         // Week 16 reads the sparks of week 15 and, for its own sparks, affection of 5 or more.
         {16,
          {"TodoWeek16_F1", "TodoWeek16_F2", "TodoWeek16_F3", "TodoWeek16_Tavo", "TodoWeek16_Wemble", "TodoWeek16_Rell",
@@ -187,13 +201,12 @@ struct StoryWeeksTest : StoryTest, ::testing::WithParamInterface<std::tuple<Week
     }
     // Hands the week before's results over the way the game does at a week change.
     void HandOver(const WeekCase& week, const std::vector<std::string>& names) {
-        if (week.fromDatingApp) {
-            player().NextWeekFromDatingApp(names);
-            return;
-        }
+        std::vector<std::string> appResults;
         std::vector<std::int32_t> todos;
         for (const std::string& name : names) {
-            if (name.rfind("TodoWeek", 0) == 0) {
+            if (week.fromDatingApp && name.rfind("Dating", 0) == 0) {
+                appResults.push_back(name);
+            } else if (name.rfind("TodoWeek", 0) == 0) {
                 for (const auto& [id, row] : tables()._TodoListRefTable) {
                     if (row.InkVariable == name) todos.push_back(id);
                 }
@@ -202,6 +215,10 @@ struct StoryWeeksTest : StoryTest, ::testing::WithParamInterface<std::tuple<Week
             } else {
                 InkManager::Instance()->SetStoryVariable(name, true);
             }
+        }
+        if (week.fromDatingApp) {
+            player().NextWeekFromDatingApp(appResults);
+            return;
         }
         player().AddNextWeekTodoList(todos);
     }
@@ -322,6 +339,75 @@ INSTANTIATE_TEST_SUITE_P(Seeds, StoryWeeksTest,
                              const WeekCase& week = std::get<0>(info.param);
                              return "Week" + std::to_string(week.week) + week.variant + "_seed" +
                                     std::to_string(std::get<1>(info.param));
+                         });
+
+// Week 15 answers the second dating app: a friend matched for the first time opens with why they
+// joined, comes closer (Aff +2) and is marked seen; a rematch opens with "again??" and gives
+// nothing; the honest about-me line gives Openness and its achievement only the first time.
+struct SecondSwipeCase {
+    bool appSeen;         // Wemble was matched in week 9 already
+    bool saidBefore;      // the honest line was on the profile in week 9
+    std::int32_t firstText;  // Wemble's first line
+    std::int32_t affGain;
+    std::int32_t opennessGain;
+};
+
+std::ostream& operator<<(std::ostream& os, const SecondSwipeCase& c) {
+    return os << (c.appSeen ? "a rematch" : "a first match") << (c.saidBefore ? ", honest again" : ", honest first");
+}
+
+class SecondSwipeTest : public StoryTest, public ::testing::WithParamInterface<SecondSwipeCase> {
+protected:
+    SecondSwipeTest() : StoryTest(ShippedResources()) {}
+};
+
+TEST_P(SecondSwipeTest, AFirstMatchComesCloserAndARematchSaysAgain) {
+    const SecondSwipeCase& c = GetParam();
+    auto& game = engine().scene().CreateObject("Game").AddComponent<GameController>();
+    engine().RunFrame();
+    game.SwitchGameState(GameState::Gameplay);
+    GameData& data = *player().gameData;
+    ink().SetStoryVariable("Aff_Wemble", 1);
+    ink().SetStoryVariable("Openness", 2);
+    ink().SetStoryVariable("AppSeen_Wemble", c.appSeen);
+    ink().SetStoryVariable("Achievement_SaidItOutLoud", c.saidBefore);
+    data.StroyDay = 14;
+    data.NextDay = true;
+    player().NextWeekFromDatingApp({"DatingMatch_Wemble", "DatingMe_Honest"});
+    ASSERT_EQ(data.StroyDay, 15);
+
+    for (int step = 0; step < 200; ++step) {
+        bool answered = false;
+        for (const auto& room : data.MessageList) {
+            if (const auto options = room->GetOptions(); !options.empty()) {
+                room->SelectOption(options.front());
+                answered = true;
+                break;
+            }
+        }
+        if (!answered) break;
+    }
+    EXPECT_TRUE(data.NextDay);
+    const auto wemble = Room(2001003);
+    ASSERT_TRUE(wemble);
+    const auto first = std::find_if(wemble->HistoryMessage.begin(), wemble->HistoryMessage.end(),
+                                    [](const History& h) { return h.MessageContent > 0; });
+    ASSERT_NE(first, wemble->HistoryMessage.end());
+    EXPECT_EQ(first->MessageContent, c.firstText);
+    EXPECT_EQ(ink().GetStoryVariable("Aff_Wemble")->asInt(), 1 + c.affGain);
+    EXPECT_EQ(ink().GetStoryVariable("Openness")->asInt(), 2 + c.opennessGain);
+    EXPECT_TRUE(ink().GetStoryVariable("AppSeen_Wemble")->asBool());
+    EXPECT_TRUE(ink().GetStoryVariable("Achievement_SaidItOutLoud")->asBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Week15, SecondSwipeTest,
+                         ::testing::Values(SecondSwipeCase{false, false, 51502004, 2, 1},
+                                           SecondSwipeCase{true, false, 51502001, 0, 1},
+                                           SecondSwipeCase{false, true, 51502004, 2, 0},
+                                           SecondSwipeCase{true, true, 51502001, 0, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.appSeen ? "Rematch" : "FirstMatch") +
+                                    (info.param.saidBefore ? "_HonestAgain" : "_HonestFirst");
                          });
 
 }  // namespace

@@ -66,6 +66,7 @@ private:
     void DatingApp();
     void Ending();
     bool HasStory(std::int32_t week);
+    bool EndsInDatingApp(std::int32_t week);
     void CheckText(std::int32_t id, const std::string& where);
     void CheckMessagePicture(const std::string& name);
     void Collect();
@@ -191,6 +192,14 @@ bool Player::HandlePlayerPost() {
 void Player::ReadRooms() {
     for (const auto& room : data().MessageList) room->SetRead();
     player().SetAllNotificationRead();
+}
+
+// A week ends into the dating app when an InkVariable row sets AppWeek to its number.
+bool Player::EndsInDatingApp(std::int32_t week) {
+    for (const auto& [id, row] : tables()._InkVariableTable) {
+        if (row.VariableName == "AppWeek" && row.VariableValue == week) return true;
+    }
+    return false;
 }
 
 bool Player::HasStory(std::int32_t week) {
@@ -323,7 +332,9 @@ void Player::Run() {
             if (v.isBool) session_.ink().SetStoryVariable(v.name, value != 0);
             else session_.ink().SetStoryVariable(v.name, value);
         }
-        if (tables()._TodoListTable.Find(GlobalDefine::GetTodoListID(config_.firstWeek))) Planning();
+        // A week after an app week starts from the dating app's results, as it does in play.
+        if (EndsInDatingApp(config_.firstWeek - 1)) DatingApp();
+        else if (tables()._TodoListTable.Find(GlobalDefine::GetTodoListID(config_.firstWeek))) Planning();
         else player().AddNextWeekTodoList({});
         Frame();
     }
