@@ -85,19 +85,19 @@ VAR AtCorner = false
     ~ t += 1
 }
 {
-- Openness >= 4:
+- Openness >= 5:
     ~ EndingScene_Mirror = 101
-- FamilyBond >= 7:
+- FamilyBond >= 14:
     ~ EndingScene_Mirror = 103
-- Openness <= 1:
+- Openness <= 2:
     ~ EndingScene_Mirror = 102
 - else:
     ~ EndingScene_Mirror = 104
 }
 {
-- t >= 5:
+- t >= 6:
     ~ EndingScene_Pack = 201
-- t >= 3:
+- t >= 5:
     ~ EndingScene_Pack = 202
 - SelfCare >= 8:
     ~ EndingScene_Pack = 204
@@ -115,7 +115,7 @@ VAR AtCorner = false
     ~ EndingScene_Trip = 304
 - DateLoveConfirmed_Mib:
     ~ EndingScene_Trip = 305
-- ZorboFight == 1 && Aff_Zorbo >= 6:
+- ZorboFight == 1 && Aff_Zorbo >= 15:
     ~ EndingScene_Trip = 307
 - else:
     ~ EndingScene_Trip = 306

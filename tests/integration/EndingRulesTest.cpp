@@ -39,21 +39,21 @@ struct Case {
 TEST(EndingRulesTest, PicksTheRowsForWhatTheYearLeft) {
     const std::vector<Case> cases = {
         {"nothing at all", {}, 0, "", 102, 203, 306, false},
-        {"open: the sticker before Ama's eyebrows", {{"Openness", 4}, {"FamilyBond", 9}}, 6, "", 101, 201, 306, true},
-        {"family without openness", {{"Openness", 3}, {"FamilyBond", 7}}, 5, "", 103, 201, 306, false},
-        {"a little open, family short of seven", {{"Openness", 2}, {"FamilyBond", 6}}, 4, "", 104, 202, 306, false},
-        {"guarded: long sleeves", {{"Openness", 1}, {"FamilyBond", 6}}, 3, "", 102, 202, 306, false},
-        {"two keepsakes, the juice-box census", {{"Openness", 3}, {"SelfCare", 8}}, 2, "", 104, 204, 306, false},
+        {"open: the sticker before Ama's eyebrows", {{"Openness", 5}, {"FamilyBond", 16}}, 6, "", 101, 201, 306, true},
+        {"family without openness", {{"Openness", 4}, {"FamilyBond", 14}}, 5, "", 103, 202, 306, false},
+        {"a little open, family short of fourteen", {{"Openness", 3}, {"FamilyBond", 13}}, 4, "", 104, 203, 306, false},
+        {"guarded: long sleeves", {{"Openness", 2}, {"FamilyBond", 13}}, 3, "", 102, 203, 306, false},
+        {"four keepsakes, the juice-box census", {{"Openness", 3}, {"SelfCare", 8}}, 4, "", 104, 204, 306, false},
         {"self-care one short", {{"Openness", 3}, {"SelfCare", 7}}, 2, "", 104, 203, 306, false},
-        {"keepsakes come before self-care", {{"SelfCare", 10}}, 3, "", 102, 202, 306, false},
-        {"Tavo", {{"ZorboFight", 1}, {"Aff_Zorbo", 9}}, 1, "Tavo", 102, 203, 301, false},
+        {"keepsakes come before self-care", {{"SelfCare", 10}}, 5, "", 102, 202, 306, false},
+        {"Tavo", {{"ZorboFight", 1}, {"Aff_Zorbo", 16}}, 1, "Tavo", 102, 203, 301, false},
         {"Wemble", {}, 0, "Wemble", 102, 203, 302, false},
         {"Rell", {}, 6, "Rell", 102, 201, 303, true},
         {"Dask", {}, 0, "Dask", 102, 203, 304, false},
         {"Mib", {}, 0, "Mib", 102, 203, 305, false},
-        {"made up with Zorbo, and close: two cars", {{"ZorboFight", 1}, {"Aff_Zorbo", 6}}, 0, "", 102, 203, 307, false},
-        {"made up with Zorbo, not close enough", {{"ZorboFight", 1}, {"Aff_Zorbo", 5}}, 0, "", 102, 203, 306, false},
-        {"close to Zorbo, still apart", {{"ZorboFight", 2}, {"Aff_Zorbo", 9}}, 0, "", 102, 203, 306, false},
+        {"made up with Zorbo, and close: two cars", {{"ZorboFight", 1}, {"Aff_Zorbo", 15}}, 0, "", 102, 203, 307, false},
+        {"made up with Zorbo, not close enough", {{"ZorboFight", 1}, {"Aff_Zorbo", 14}}, 0, "", 102, 203, 306, false},
+        {"close to Zorbo, still apart", {{"ZorboFight", 2}, {"Aff_Zorbo", 18}}, 0, "", 102, 203, 306, false},
     };
     const std::string json = LastWeekStory();
     ASSERT_FALSE(json.empty()) << "resources/InkStory/Week19.json";
