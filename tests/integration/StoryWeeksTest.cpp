@@ -63,7 +63,7 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     const auto& [week, seed] = GetParam();
     std::mt19937 rng(seed);
     engine::LogCapture log;
-    auto& game = engine().scene().CreateObject("Game").AddComponent<GameController>();
+    auto& game = session().Start();
     engine().RunFrame();  // a new game and week 1
     game.SwitchGameState(GameState::Gameplay);
 

@@ -1,4 +1,5 @@
 // The post card, the newsfeed and the profile on the shipped templates and tables, headless.
+#include "../widgets/ScreenFixture.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -33,22 +34,13 @@ using namespace game;
 
 namespace {
 
-GameSessionConfig Config() { return {.resourceRoot = VELMORA_RESOURCES}; }
-
-struct PostCardTest : ::testing::Test {
-    GameSession session{Config()};
-    engine::Engine& engine = session.engine();
-    engine::ui::UiSystem ui{engine.resources(), {}};
-    UIController* screens = nullptr;
+struct PostCardTest : widget_test::ScreenFixture {
     PlayerController* player = nullptr;
     engine::MemoryAnalyticsSink events;
     engine::ScopedAnalyticsSink scoped{events};
 
     void SetUp() override {
-        RegisterScreenTypes(ui.templates());
-        engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
-        screens = &canvas.gameObject().AddComponent<UIController>();
-        screens->SetScreenLoader(TemplateScreenLoader(ui.templates()));
+        ScreenFixture::SetUp();
         ASSERT_TRUE(session.LoadTables());
         player = &session.player();
         player->gameData = std::make_unique<GameData>();

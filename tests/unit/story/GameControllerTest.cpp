@@ -16,7 +16,7 @@ struct Volumes : SoundVolumeTarget {
 
 struct GameControllerTest : StoryTest {
     GameController& Start() {
-        auto& game = engine().scene().CreateObject("Game").AddComponent<GameController>();
+        auto& game = session().Start();
         game.SetSoundVolumeTarget(&volumes);
         engine().RunFrame();
         return game;

@@ -66,7 +66,7 @@ TEST_F(SettingTest, TheDebugButtonShowsOnlyInADebugStart) {
     Open();
     EXPECT_FALSE(Part(UITAG::Setting, "Panel/Debug").activeSelf());
     // A game started with --debug (its controller is not started here: no frame runs).
-    engine().scene().CreateObject("GameController").AddComponent<GameController>().SetDebugConsole(true);
+    session().Start().SetDebugConsole(true);
     Screen<UISetting>(UITAG::Setting).UpdatePage();
     EXPECT_TRUE(Part(UITAG::Setting, "Panel/Debug").activeSelf());
 }
