@@ -3,7 +3,7 @@
 // results), every waiting room gets a random answer, polls get random votes, and the week must end
 // by its own rule, with every line and post text in both languages and every picture on disk.
 #include "StoryTestSupport.h"
-#include "game/core/LanguageCode.h"
+#include "game/base/LanguageCode.h"
 #include "game/tables/ContentData.h"
 
 #include <algorithm>

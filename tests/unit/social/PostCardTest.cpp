@@ -12,7 +12,7 @@
 #include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/UITextPopUp.h"
+#include "game/widgets/UITextPopUp.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/social/NewsfeedPostVoteOption.h"
 #include "game/screens/common/SlidePanel.h"

@@ -2,7 +2,7 @@
 // of the player controller's three story handlers is attached exactly once.
 #include "StoryTestSupport.h"
 #include "game/core/GameRestart.h"
-#include "game/core/SoundVolumeTarget.h"
+#include "game/base/SoundVolumeTarget.h"
 #include "game/save/SaveSystem.h"
 
 namespace game::test {

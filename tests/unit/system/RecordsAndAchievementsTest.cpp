@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/ImageLoader.h"
+#include "game/data/GlobalDefine.h"
 #include "game/save/SaveRecords.h"
 #include "game/save/SaveSystem.h"
 #include "game/screens/system/UIAchievementComponent.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/ComfortSettings.h"
-#include "game/framework/widgets/ReaderTextScale.h"
+#include "game/widgets/ReaderTextScale.h"
 #include "game/screens/system/UISetting.h"
 
 #include <algorithm>

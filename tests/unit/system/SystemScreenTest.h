@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/framework/widgets/UITextPopUp.h"
+#include "game/widgets/UITextPopUp.h"
 
 namespace game::test {
 

@@ -4,7 +4,7 @@
 // that hands the week over starts the next story day.
 #include "../widgets/ScreenFixture.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
 

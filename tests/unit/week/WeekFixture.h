@@ -5,7 +5,7 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/audio/AudioBackend.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
-#include "game/framework/widgets/ClickEvent.h"
+#include "game/widgets/ClickEvent.h"
 #include "engine/ui/Label.h"
-#include "game/framework/widgets/UITextPopUp.h"
+#include "game/widgets/UITextPopUp.h"
 #include "ScreenFixture.h"
 
 #include <gtest/gtest.h>

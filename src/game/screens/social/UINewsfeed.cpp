@@ -9,8 +9,8 @@
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/AudioManager.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/social/UINewsfeed_Post.h"
 #include "game/tables/TableController.h"
 

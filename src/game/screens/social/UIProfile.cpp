@@ -13,8 +13,8 @@
 #include "game/framework/UIController.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/DragFallbackReciever.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/DragFallbackReciever.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/social/UINewsfeed_Post.h"
 #include "game/tables/TableController.h"
 
