@@ -54,12 +54,12 @@ struct Feed : FeedSession, bench::SoftwareFrame {
         feed = screens.GetController<game::UINewsfeed>(game::UITAG::Newsfeed);
         feed->Show();
         const auto t0 = Clock::now();
-        feed->ShowPostCount = kPosts;
-        feed->UpdatePost();
+        feed->ShowFirst(kPosts);
         build = Clock::now() - t0;
     }
     game::UINewsfeed* feed = nullptr;
     Clock::duration build{};
+    engine::ui::ScrollRect& scroll() const { return *feed->gameObject().Find("Scroll")->GetComponent<engine::ui::ScrollRect>(); }
 };
 
 void BM_NewsfeedScroll50(benchmark::State& state) {
@@ -73,8 +73,8 @@ void BM_NewsfeedScroll50(benchmark::State& state) {
         // top to bottom, then back to the top
         const int step = static_cast<int>(n % (2 * kScrollFrames));
         const float t = static_cast<float>(step < kScrollFrames ? step : 2 * kScrollFrames - step) / kScrollFrames;
-        f.feed->MainScrollView->StopMovement();
-        f.feed->MainScrollView->SetVerticalNormalizedPosition(1 - t);
+        f.scroll().StopMovement();
+        f.scroll().SetVerticalNormalizedPosition(1 - t);
         const auto t0 = Clock::now();
         f.engine->RunFrame(1.0f / 90);
         total += Clock::now() - t0;
@@ -86,7 +86,7 @@ void BM_NewsfeedScroll50(benchmark::State& state) {
     state.counters["render_ms"] = ms(f.render);
     state.counters["update_ms"] = ms(total - f.layout - f.render);
     state.counters["build_ms"] = std::chrono::duration<double, std::milli>(f.build).count();
-    state.counters["cards"] = static_cast<double>(f.feed->PostList.size());
+    state.counters["cards"] = static_cast<double>(f.feed->cards().size());
 }
 
 }  // namespace

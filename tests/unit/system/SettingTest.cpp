@@ -34,10 +34,10 @@ TEST_F(SettingTest, EachSwitchFlipsItsSettingAndPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         const bool before = value(c);
-        EXPECT_EQ(Picture(c.row), before ? s.ToggleOn : s.ToggleOff);
+        EXPECT_EQ(Picture(c.row), s.togglePicture(before));
         Tap(UITAG::Setting, "Panel/" + std::string(c.row) + "/Switch");
         EXPECT_EQ(value(c), !before);
-        EXPECT_EQ(Picture(c.row), before ? s.ToggleOff : s.ToggleOn);
+        EXPECT_EQ(Picture(c.row), s.togglePicture(!before));
         Tap(UITAG::Setting, "Panel/" + std::string(c.row) + "/Switch");
         EXPECT_EQ(value(c), before);
     }

@@ -76,7 +76,7 @@ void UINewsfeed::UpdateCertainPost(std::int32_t id) {
     const auto post = player->GetPostByID(id);
     if (!post) return;
     for (UINewsfeed_Post* card : PostList) {
-        if (card->PostDataCache && card->PostDataCache->ID == id) card->SetPostWithData(post, true, false, false);
+        if (card->postData() && card->postData()->ID == id) card->SetPostWithData(post, true, false, false);
     }
 }
 

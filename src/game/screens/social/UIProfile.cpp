@@ -140,7 +140,7 @@ void UIProfile::UpdateCertainPost(std::int32_t id) {
     const auto post = player ? player->GetPostByID(id) : nullptr;
     if (!post) return;
     for (UINewsfeed_Post* card : componentList) {
-        if (card->PostDataCache && card->PostDataCache->ID == id) card->SetPostWithData(post, true, false, false);
+        if (card->postData() && card->postData()->ID == id) card->SetPostWithData(post, true, false, false);
     }
 }
 

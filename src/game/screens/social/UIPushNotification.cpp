@@ -60,7 +60,7 @@ bool UIPushNotification::DayEndWaits(const std::vector<NotificationQueue::Entry>
     // (a conversation on the stack already exists: asking for it makes nothing)
     if (!ui || !ui->StackContain(UITAG::Message)) return false;
     const auto* chat = ui->GetController<UIMessage>(UITAG::Message);
-    if (!chat || !chat->InDelayShowTalk) return false;
+    if (!chat || !chat->revealing()) return false;
     const auto isDayEnd = [](const NotificationQueue::Entry& e) {
         return e && e->Type == NotificationType::Battery && e->TextID == GlobalDefine::DayEndNotificationTextID;
     };
