@@ -1,8 +1,8 @@
-// Frame time of the newsfeed: 50 posts of the shipped tables (the feed posts of weeks 1 and 2 in
+// Frame time of the newsfeed: 50 and 500 posts of the shipped tables (the feed posts of weeks 1 and 2 in
 // turn, with their pictures, polls and comments) on the real templates, scrolled from the top to
 // the bottom over 300 frames and back to the top, drawn by the software renderer at 540 x 960.
 // The counters split the frame into update (components and routines), layout and render, in
-// milliseconds; build_ms is the time to fill the 50 cards once.
+// milliseconds; build_ms is the time to fill the cards once.
 #include "common/SoftwareFrame.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -27,7 +27,6 @@
 namespace {
 
 using bench::Clock;
-constexpr int kPosts = 50;
 constexpr int kScrollFrames = 300;
 
 // Each run of the benchmark makes a game session again, with its managers; it outlives the frame.
@@ -37,7 +36,7 @@ struct FeedSession {
 };
 
 struct Feed : FeedSession, bench::SoftwareFrame {
-    Feed() : SoftwareFrame(session->engine(), {238, 241, 245, 255}) {
+    explicit Feed(int count) : SoftwareFrame(session->engine(), {238, 241, 245, 255}) {
         game::RegisterScreenTypes(ui->templates());
         engine::ui::Canvas& canvas = ui->CreateCanvas(engine->scene(), "Canvas");
         auto& screens = canvas.gameObject().AddComponent<game::UIController>();
@@ -49,22 +48,24 @@ struct Feed : FeedSession, bench::SoftwareFrame {
         player->gameData->Init(10);
         const int feedPosts[] = {3010100, 3010200, 3010300, 3010400, 3010500, 3020100, 3020200, 3020300, 3020400};
         const auto& posts = game::TableController::Instance()->_PostTable;
-        for (int i = 0; i < kPosts; ++i)
+        for (int i = 0; i < count; ++i)
             player->gameData->PostList.push_back(std::make_shared<game::PostData>(*posts.Find(feedPosts[i % std::size(feedPosts)])));
         feed = screens.GetController<game::UINewsfeed>(game::UITAG::Newsfeed);
         feed->Show();
         const auto t0 = Clock::now();
-        feed->ShowFirst(kPosts);
+        feed->ShowFirst(count);
         build = Clock::now() - t0;
     }
+    // The session's scene, with the textures of its labels, goes before the frame's renderer.
+    ~Feed() { session.reset(); }
     game::UINewsfeed* feed = nullptr;
     Clock::duration build{};
     engine::ui::ScrollRect& scroll() const { return *feed->gameObject().Find("Scroll")->GetComponent<engine::ui::ScrollRect>(); }
 };
 
-void BM_NewsfeedScroll50(benchmark::State& state) {
+void BM_NewsfeedScroll(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    Feed f;
+    Feed f(static_cast<int>(state.range(0)));
     for (int i = 0; i < 5; ++i) f.engine->RunFrame(1.0f / 90);  // fonts, pictures and texts warm
     f.layout = f.render = {};
     std::int64_t n = 0;
@@ -91,4 +92,4 @@ void BM_NewsfeedScroll50(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_NewsfeedScroll50)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_NewsfeedScroll)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -1,8 +1,6 @@
 # WeekStart tavo_w03
 # WeekStart rell_w03
 # WeekStart council_w03
-# WeekStart dask_w03
-# WeekStart mib_w03
 # Vote3030151 zorbo_w03_vote
 # Vote3030152 wemble_w03_vote
 # Like3030300 mib_w03_like
@@ -27,7 +25,7 @@ VAR TodoWeek03_Zorbo = false
 // What Pim brought to the Pudu table: 1 blue drinks, 2 a sign, 3 the pineapple.
 VAR PuduPick = 0
 
--> family_w03
+-> week_w03
 
 // Each friend the player made time for last week is a little closer.
 === function apply_week_start()
@@ -50,7 +48,15 @@ VAR PuduPick = 0
     ~ Aff_Zorbo += 1
 }
 
-// ---- Family: the Pudu table in front of the stall (the default flow)
+// ---- The default flow: a word from Dask and from Mib, who have no thread this week, then the
+// family's Pudu table. Their words only test the to-do results, so they may come before
+// apply_week_start() in family_w03.
+=== week_w03 ===
+-> dask_w03 ->
+-> mib_w03 ->
+-> family_w03
+
+// ---- Family: the Pudu table in front of the stall
 === family_w03 ===
 ~ apply_week_start()
 { TodoWeek03_F1:
@@ -258,7 +264,8 @@ pim. your number two. go #Text #40304023 #50304023 #2001007 #None #None #None #2
 ~ thread_done(4)
 -> END
 
-// ---- Dask and Mib have no thread this week: a short word from each, warmer after a to-do
+// ---- Dask and Mib have no thread this week: a short word from each at the week's start (in the
+// default flow), warmer after a to-do
 === dask_w03 ===
 { TodoWeek03_Dask:
     Dear Pim, thank you for the canal walk on Wednesday. #Text #40305001 #50305001 #2001005 #None #None #None #2001005
@@ -267,7 +274,7 @@ pim. your number two. go #Text #40304023 #50304023 #2001007 #None #None #None #2
     Dear Pim, the canal walk on Wednesday went ahead with one walker. #Text #40305003 #50305003 #2001005 #None #None #None #2001005
     Distance: 4.1 km. Bridges: 6. Times I checked my work email: 11. I suspect the second walker is what stops that. #Text #40305004 #50305004 #2001005 #None #None #None #2001005
 }
--> END
+->->
 
 === mib_w03 ===
 { TodoWeek03_Mib:
@@ -277,7 +284,7 @@ pim. your number two. go #Text #40304023 #50304023 #2001007 #None #None #None #2
     the syrup tasting was sooo quiet without you 🥺 #Text #40306003 #50306003 #2001006 #None #None #None #2001006
     i saved you a shot of the longan one~ it's in the fridge with your name on it!! #Text #40306004 #50306004 #2001006 #None #None #None #2001006
 }
--> END
+->->
 
 // ---- Side flows of the newsfeed: the poster poll, the pharmacy's post and the player's poster.
 // They go to rooms with no thread this week, so no answer waiting in a room is replaced.

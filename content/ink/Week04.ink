@@ -91,7 +91,7 @@ One more week of Ghost Month. After the gate closes you can whistle and swim aga
     ~ FamilyBond += 1
     Already on the stove. Good child. #Text #40401021 #50401021 #2001010 #None #None #None #2002001
 - Eat the congee. Ama put ginger in it. No sugar this time, your stomach is tired. #Text #40401022 #50401022 #2001010 #None #None #None #2002001
-~ thread_done(4)
+~ thread_done(7)
 -> END
 
 // ---- Zorbo: the mock exam, and her mother the retired nurse joins the dots
@@ -137,7 +137,7 @@ the idiot was me. the with love was her #Text #40402020 #50402020 #2001007 #None
 * Leave it on read #OptionHidden #40402109 #50402109 #2001001 #None #None #None #2001007
     i can see you typing and deleting. bro #Text #40402024 #50402024 #2001007 #None #None #None #2001007
 - if you're still throwing up on monday i'm dragging you there. by the ankle #Text #40402025 #50402025 #2001007 #None #None #None #2001007
-~ thread_done(4)
+~ thread_done(7)
 -> END
 
 // ---- Tavo: Thursday's gig, and the front-row chair
@@ -186,7 +186,7 @@ doors at 9:30. we go on at 10 real time #Text #40403002 #50403002 #2001002 #None
     the dog stayed for every song. the dog is our biggest fan now #Text #40403024 #50403024 #2001002 #None #None #None #2001002
 - get better ok #Text #40403025 #50403025 #2001002 #None #None #None #2001002
 i need my designer alive for december 🌙 #Text #40403026 #50403026 #2001002 #None #None #None #2001002
-~ thread_done(4)
+~ thread_done(7)
 -> END
 
 // ---- Rell: "tomorrow" counted, and at 2 a.m. on Saturday the machine
@@ -235,10 +235,10 @@ You've been standing there with a coin for five minutes. #Text #40404012 #504040
 * Put in a second coin #OptionHidden #40404108 #50404108 #2001001 #None #None #None #2001004
     I heard it drop. #Text #40404019 #50404019 #2001004 #None #None #None #2001004
 - Read the leaflet first. Wash your hands. I'm right here behind the glass. #Text #40404020 #50404020 #2001004 #None #None #None #2001004
-~ thread_done(4)
+~ thread_done(7)
 -> END
 
-// ---- Wemble, Dask and Mib have no thread this week: a short word from each, warmer after a to-do
+// ---- Wemble, Dask and Mib: a short scene each, warmer after a to-do; each counts for the day's end
 === wemble_w04 ===
 { TodoWeek04_Wemble:
     COOK-OFF RESULTS: PIM JUDGED. PIM ATE THREE PLATES. THEN PIM RAN TO THE TOILET #Text #40405001 #50405001 #2001003 #None #None #None #2001003
@@ -247,6 +247,17 @@ You've been standing there with a coin for five minutes. #Text #40404012 #504040
     COOK-OFF RESULTS: I LOST TO A GRANDMA #Text #40405003 #50405003 #2001003 #None #None #None #2001003
     HER BRAISED PORK HAD A SECRET. THE SECRET WAS MORE SUGAR. THIS CITY 🔥 #Text #40405004 #50405004 #2001003 #None #None #None #2001003
 }
+NEXT YEAR I WIN THE COOK-OFF. THEN THE CITY SHRIMP TOURNAMNET. THEN THE WORLD #Text #40405005 #50405005 #2001003 #None #None #None #2001003
+* the world has a lot of grandmas in it #Text #40405101 #50405101 #2001001 #None #None #None #2001003
+    I WILL BEAT THEM ONE BY ONE. RESPECTFULLY. WITH BOTH HANDS 🦐 #Text #40405006 #50405006 #2001003 #None #None #None #2001003
+* i can't eat anything this week. save me a plate for after #Text #40405102 #50405102 #2001001 #None #None #None #2001003
+    ~ Aff_Wemble += 1
+    A PLATE WITH YOUR NAME ON IT. IN THE FREEZER. IT WILL WAIT FOR YOU LIKE A GOOD DOG #Text #40405007 #50405007 #2001003 #None #None #None #2001003
+    AFTER WHAT THOUGH #Text #40405008 #50405008 #2001003 #None #None #None #2001003
+* 🦐 #Text #40405103 #50405103 #2001001 #None #None #None #2001003
+    ONE SHRIMP. NO WORDS. I FEEL THE SUPPORT OF THE PEOPLE #Text #40405009 #50405009 #2001003 #None #None #None #2001003
+- UNCLE SAYS IF I WIN THE TOURNAMENT I GET THE HALL ON FRIDAYS. FRIDAY NIGHT. CANDLES. SHRIMP. A DATE SPOT. THINK ABOUT IT #Text #40405010 #50405010 #2001003 #None #None #None #2001003
+~ thread_done(7)
 -> END
 
 === dask_w04 ===
@@ -257,6 +268,16 @@ You've been standing there with a coin for five minutes. #Text #40404012 #504040
     Dear Pim, lunch today was 12:00 to 12:27, at my desk. #Text #40406003 #50406003 #2001005 #None #None #None #2001005
     My father says this is what leadership looks like. It looks like a cold lunch box. #Text #40406004 #50406004 #2001005 #None #None #None #2001005
 }
+A question, unrelated to lunch. My father has given me the Kaohsiung account. It means every Saturday until March. I have not said yes. #Text #40406005 #50406005 #2001005 #None #None #None #2001005
+* tell him you have a prior engagement. with me. i'll invent one #Text #40406101 #50406101 #2001001 #None #None #None #2001005
+    An invented engagement is still an engagement. I have put you in my calendar as "Client P". #Text #40406006 #50406006 #2001005 #None #None #None #2001005
+* do you want to say yes? #Text #40406102 #50406102 #2001001 #None #None #None #2001005
+    ~ Aff_Dask += 1
+    Nobody has asked me that before. I will need a day to find out. #Text #40406007 #50406007 #2001005 #None #None #None #2001005
+* Leave it on read #OptionHidden #40406103 #50406103 #2001001 #None #None #None #2001005
+    Read at 23:14. I will take that as "think about it". I am thinking about it. #Text #40406008 #50406008 #2001005 #None #None #None #2001005
+- For the record, I have said no to him once. In 2009, about piano lessons. He still mentions the piano. #Text #40406009 #50406009 #2001005 #None #None #None #2001005
+~ thread_done(7)
 -> END
 
 === mib_w04 ===
@@ -267,6 +288,17 @@ You've been standing there with a coin for five minutes. #Text #40404012 #504040
     closed up alone tonight~ counted the till twice #Text #40407003 #50407003 #2001006 #None #None #None #2001006
     it came out the same both times. that's the problem haha #Text #40407004 #50407004 #2001006 #None #None #None #2001006
 }
+brown sugar season starts monday!! i bought 20 kg of brown sugar~ #Text #40407005 #50407005 #2001006 #None #None #None #2001006
+was that too much?? be honest #Text #40407006 #50407006 #2001006 #None #None #None #2001006
+* 20 kg isn't an amount. it's a lifestyle #Text #40407101 #50407101 #2001001 #None #None #None #2001006
+    it's a lifestyle!! it's also most of my savings haha #Text #40407007 #50407007 #2001006 #None #None #None #2001006
+* mib. is the café ok? #Text #40407102 #50407102 #2001001 #None #None #None #2001006
+    ~ Aff_Mib += 1
+    it's ok!! it's ok. ask me again in october~ #Text #40407008 #50407008 #2001006 #None #None #None #2001006
+* Heart the message #OptionHidden #40407103 #50407103 #2001001 #None #None #None #2001006
+    a heart!! i'm taking that as "not too much" ✨ #Text #40407009 #50407009 #2001006 #None #None #None #2001006
+- the board says BROWN SUGAR SEASON in your font. the S came out wobbly. the good kind of wobbly #Text #40407010 #50407010 #2001006 #None #None #None #2001006
+~ thread_done(7)
 -> END
 
 // ---- Side flows of the newsfeed. They go to rooms with no waiting answer this week.

@@ -30,6 +30,7 @@ Who do you want with you? #Text #40501005 #50501005 #2001004 #None #None #None #
 * you. you're already here #Text #40501101 #50501101 #2001001 #None #None #None #2001004
     ~ FirstTold = 3
     I'm locking the counter. Hsu can cover. Get in the taxi, I'm paying. #Text #40501006 #50501006 #2001004 #None #None #None #2001004
+    Hsu is the day pharmacist. He owes me four Saturdays. This is one of them. #Text #40501022 #50501022 #2001004 #None #None #None #2001004
 * Call Zorbo #OptionHidden #40501102 #50501102 #2001001 #None #None #None #2001004
     ~ FirstTold = 6
     Good. She picks up at any hour. I'll stay with you on the bench until she comes. #Text #40501007 #50501007 #2001004 #None #None #None #2001004
@@ -42,6 +43,14 @@ Who do you want with you? #Text #40501005 #50501005 #2001004 #None #None #None #
     I'm calling your dad's taxi. He picks up on the second ring. Everyone on this lane knows that. #Text #40501010 #50501010 #2001004 #None #None #None #2001004
 - { FirstTold != 0:
     ~ Openness += 1
+}
+{ FirstTold == 3:
+    04:10. Emergency room, bed 3. They took blood from both arms. #Text #40501023 #50501023 #2001004 #None #None #None #2001004
+    The nurse read your number out loud, then read it again more quietly. #Text #40501024 #50501024 #2001004 #None #None #None #2001004
+    You're on a drip now. Fluids and insulin. The doctor said "DKA" before he said hello. #Text #40501025 #50501025 #2001004 #None #None #None #2001004
+- else:
+    04:10. I'm back behind the counter. Your dad texted me: "Bed 3. Drip. Received." #Text #40501026 #50501026 #2001004 #None #None #None #2001004
+    The drip is fluids and insulin. It's exactly what they should be doing. #Text #40501027 #50501027 #2001004 #None #None #None #2001004
 }
 { RellPromise:
     You said tomorrow. Three times. #Text #40501011 #50501011 #2001004 #None #None #None #2001004
@@ -86,8 +95,10 @@ I'm staying. #Text #40502013 #50502013 #2001009 #None #None #None #2002001
 * the chair by the window is the good one #Text #40502105 #50502105 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
     Received. Moving to the window. #Text #40502015 #50502015 #2001009 #None #None #None #2002001
-- The nurse showed me the pen today. The needle is so small, smaller than my sewing needle 🙏 #Text #40502016 #50502016 #2001008 #None #None #None #2002001
+- The car park guard asked who I'm visiting. I said my child, 24. He gave me the night rate. #Text #40502022 #50502022 #2001009 #None #None #None #2002001
+The nurse showed me the pen today. The needle is so small, smaller than my sewing needle 🙏 #Text #40502016 #50502016 #2001008 #None #None #None #2002001
 I will learn it too, every buddy will learn it, period #Text #40502017 #50502017 #2001008 #None #None #None #2002001
+Mom practised on an orange. The orange is healthy now 🙏🌹 #Text #40502023 #50502023 #2001008 #None #None #None #2002001
 i made a folder on my phone called pim. it has the eleven leaflets in it #Text #40502018 #50502018 #2001011 #None #None #None #2002001
 * beno. thank you #Text #40502106 #50502106 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
@@ -116,10 +127,13 @@ my mom says to tell you she's sorry she was right #Text #40503009 #50503009 #200
 * tell her thank you. actually thank you #Text #40503102 #50503102 #2001001 #None #None #None #2001007
     ~ Aff_Zorbo += 1
     she cried a bit. then she made me bring you a leaflet #Text #40503011 #50503011 #2001007 #None #None #None #2001007
-- ok so. real question #Text #40503012 #50503012 #2001007 #None #None #None #2001007
+- she wrote nine questions for your doctor. on an index card. in pen #Text #40503017 #50503017 #2001007 #None #None #None #2001007
+number 9 is "is pim still allowed bubble tea". answer: yes. counted. she cried again #Text #40503018 #50503018 #2001007 #None #None #None #2001007
+ok so. real question #Text #40503012 #50503012 #2001007 #None #None #None #2001007
 are you still going to be you. like 2am you #Text #40503013 #50503013 #2001007 #None #None #None #2001007
 * 2am me has a drip now. upgrade #Text #40503103 #50503103 #2001001 #None #None #None #2001007
     the cyborg era #Text #40503014 #50503014 #2001007 #None #None #None #2001007
+    i'm getting the drip stand a capybara sticker. it's part of the team now #Text #40503019 #50503019 #2001007 #None #None #None #2001007
 * i don't know yet #Text #40503104 #50503104 #2001001 #None #None #None #2001007
     ok. i'll wait and find out with you #Text #40503015 #50503015 #2001007 #None #None #None #2001007
 - i'm skipping study group to sit here. my mom said yes. that's never happened #Text #40503016 #50503016 #2001007 #None #None #None #2001007
@@ -140,6 +154,11 @@ SHRIMP NIGHT WAS EMPTY. I ATE PIMS SHRIMP OUT OF RESPECT #Text #40504003 #505040
     WHAT #Text #40504006 #50504006 #2001003 #None #None #None #2002002
     WHICH HOSPITAL. WHICH FLOOR. WHAT CAN YOU EAT. I CAN MAKE IT #Text #40504007 #50504007 #2001003 #None #None #None #2002002
     Ward 7B. Visiting hours are 10 to 8. Ask a nurse before you feed anyone. #Text #40504008 #50504008 #2001004 #None #None #None #2002002
+    { FirstTold == 6:
+        i knew. i'm in the chair next to the bed. i wanted you to be the one who said it #Text #40504016 #50504016 #2001007 #None #None #None #2002002
+    - else:
+        bro. you told us. in the group. with words. i'm so proud i'm going to be sick #Text #40504017 #50504017 #2001007 #None #None #None #2002002
+    }
 * busy week. tell you later #Text #40504102 #50504102 #2001001 #None #None #None #2002002
     OK. LATER. I SAVED YOU A CONTAINER ANYWAY #Text #40504009 #50504009 #2001003 #None #None #None #2002002
 - new council rule. nobody says "too much sugar" in this chat. ever #Text #40504011 #50504011 #2001007 #None #None #None #2002002
@@ -166,6 +185,7 @@ Version 1 had 23 items. Zorbo said that was "too much love for a list". #Text #4
     Noted. #Text #40505007 #50505007 #2001005 #None #None #None #2001005
 - Saturday 13:04. Visit complete. You slept for 40 of the 50 minutes. I wrote the items on your whiteboard. #Text #40505008 #50505008 #2001005 #None #None #None #2001005
 Also observed: your mother asked the nurse fourteen questions. All of them were good questions. #Text #40505009 #50505009 #2001005 #None #None #None #2001005
+Version 3 adds one item: 6. A second charger. Your mother's phone was at 4%. #Text #40505010 #50505010 #2001005 #None #None #None #2001005
 -> mib_w05
 
 // ---- Mib: the first brown sugar latte, kept
@@ -179,9 +199,11 @@ i'm so sorry i don't know anything, is it ok to save you one?? #Text #40506004 #
     ok ok it stays!! it's in the fridge with a little flag on it #Text #40506006 #50506006 #2001006 #None #None #None #2001006
 - the café is sooo quiet without your laptop in the corner #Text #40506007 #50506007 #2001006 #None #None #None #2001006
 six customers today. brown sugar season isn't really working haha #Text #40506008 #50506008 #2001006 #None #None #None #2001006
+i have 19 kg of brown sugar left. i'm going to be brown sugar season until 2023~ #Text #40506012 #50506012 #2001006 #None #None #None #2001006
 but don't worry about me!! you worry about you~ #Text #40506009 #50506009 #2001006 #None #None #None #2001006
 * mib. how bad is it #Text #40506103 #50506103 #2001001 #None #None #None #2001006
     bad-ish. the rent is due in october. don't tell anyone #Text #40506010 #50506010 #2001006 #None #None #None #2001006
+    i keep counting the cups instead of sleeping haha. six is a very small number to count #Text #40506013 #50506013 #2001006 #None #None #None #2001006
 * when i'm out i'm redoing your sign. free #Text #40506104 #50506104 #2001001 #None #None #None #2001006
     ~ Aff_Mib += 1
     deal!! so get out soon ok?? #Text #40506011 #50506011 #2001006 #None #None #None #2001006
@@ -191,7 +213,10 @@ but don't worry about me!! you worry about you~ #Text #40506009 #50506009 #20010
 === notes_w05 ===
 ward 7b. 3:12am. last night here #Text #40507002 #50507002 #2001001 #None #None #None #2001001
 the drip beeps every time i move my arm. the man in bed 4 talks to his wife in his sleep #Text #40507003 #50507003 #2001001 #None #None #None #2001001
+the night nurse checks me at 2 and at 4. she calls everyone dear. even the man in bed 4. even his wife in his sleep #Text #40507014 #50507014 #2001001 #None #None #None #2001001
+the window faces the car park. dad's taxi is still there. the light inside is on #Text #40507015 #50507015 #2001001 #None #None #None #2001001
 tomorrow i go home with pens and a meter and a leaflet beno already read #Text #40507004 #50507004 #2001001 #None #None #None #2001001
+tavo knows. he sent "get well~" on tuesday and then nothing. very tavo #Text #40507016 #50507016 #2001001 #None #None #None #2001001
 i want to tell one person that i'm scared. just one #Text #40507005 #50507005 #2001001 #None #None #None #2001001
 * Send it to Tavo #OptionHidden #40507101 #50507101 #2001001 #None #None #None #2001001
     ~ HospitalText = 1

@@ -79,6 +79,9 @@ TEST_F(ChangedStoryTest, AStateThatCannotBeUsedStartsTheWeekAfresh) {
         GameData broken = data();
         broken.StorySaveData = std::make_shared<StorySaveData>(*broken.StorySaveData);
         broken.StorySaveData->StoryJson = "{\"inkSaveVersion\": 10, \"flows\": 7}";  // of no story
+        // what earlier weeks left
+        broken.StorySaveData->InkIntegerVariableDict.Set("Aff_Tavo", 4);
+        broken.StorySaveData->InkBooleanVariableDict.Set("SeenPoster", true);
         SaveSystem::SaveGame(broken);
     }
     engine::LogCapture log;
@@ -94,6 +97,13 @@ TEST_F(ChangedStoryTest, AStateThatCannotBeUsedStartsTheWeekAfresh) {
     Answer(kFamily, 0);
     EXPECT_FALSE(log.Contains("Something Wrong"));
     EXPECT_TRUE(data().StorySaveData && data().StorySaveData->StoryJson) << "the fresh state is what is saved";
+    // the variables earlier weeks set are not lost with the state
+    const auto tavo = ink().GetStoryVariable("Aff_Tavo");
+    ASSERT_TRUE(tavo);
+    EXPECT_EQ(tavo->asInt(), 4);
+    const auto poster = ink().GetStoryVariable("SeenPoster");
+    ASSERT_TRUE(poster);
+    EXPECT_TRUE(poster->asBool());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The shipped story weeks played headless on the shipped resources, each under several seeds:
 // the week starts with a random hand-over from the week before (to-do results or dating-app
-// results), every waiting room gets a random answer, polls get random votes, and the week must end
-// by its own rule, with every line and post text in both languages and every picture on disk.
+// results, and the values earlier weeks left in the story variables it reads), every waiting room
+// gets a random answer, polls get random votes, and the week must end by its own rule, with every
+// line and post text in both languages, every picture on disk and its variables left in range.
 #include "StoryTestSupport.h"
 #include "game/base/LanguageCode.h"
 #include "game/tables/ContentData.h"
@@ -16,13 +17,29 @@ namespace fs = std::filesystem;
 
 fs::path ShippedResources() { return fs::path(VELMORA_SOURCE_DIR) / "resources"; }
 
+// An int story variable and the values it may hold.
+struct IntValues {
+    std::string name;
+    std::vector<std::int32_t> values;
+};
+
 struct WeekCase {
     std::int32_t week;
-    // The names the week before may hand over; each seed hands over a random subset.
+    // The names the weeks before may hand over; each seed hands over a random subset. After the
+    // dating app they are its result variables; after a planning screen, TodoWeek names are to-do
+    // results and any other name is a story variable carried from an earlier week ("Name" true,
+    // "Name=N" an integer).
     std::vector<std::string> handOver;
     bool fromDatingApp;
     std::vector<std::int32_t> polls;  // poll options the player may vote for
     std::vector<std::int32_t> posts;  // posts every path puts in the feed
+    // Posts a handed-over name puts in the feed on every path.
+    std::vector<std::pair<std::string, std::int32_t>> postsWith = {};
+    bool appWeek = false;  // the week ends into the dating app
+    // Ints set by earlier weeks: each seed starts the week with one of the values of each.
+    std::vector<IntValues> carriedInts = {};
+    // The ints the week sets, and the values they may end with.
+    std::vector<IntValues> endsWith = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const WeekCase& c) { return os << "week " << c.week; }
@@ -35,6 +52,44 @@ const std::vector<WeekCase>& Weeks() {
          true,
          {3090151, 3090152, 3090153, 3090154},
          {3090100, 3090200}},
+        {10,
+         {"TodoWeek10_F1", "TodoWeek10_F2", "TodoWeek10_F3", "TodoWeek10_Tavo", "TodoWeek10_Wemble", "TodoWeek10_Rell",
+          "TodoWeek10_Dask", "TodoWeek10_Mib", "TodoWeek10_Zorbo"},
+         false,
+         {3100151, 3100152, 3100153, 3100154},
+         {3100100, 3100200}},
+        {11,
+         {"TodoWeek11_F1", "TodoWeek11_F2", "TodoWeek11_F3", "TodoWeek11_Tavo", "TodoWeek11_Wemble", "TodoWeek11_Rell",
+          "TodoWeek11_Dask", "TodoWeek11_Mib", "TodoWeek11_Zorbo", "ZorboToken_Capybara", "TavoToken_Headphone",
+          "Achievement_MirrorPost"},
+         false,
+         {3110151, 3110152, 3110153, 3110154},
+         {3110100, 3110200},
+         {},
+         false,
+         {{"ZorboFight", {0, 1, 2}}},
+         {{"ZorboFight", {1, 2}}}},
+        {12,
+         {"TodoWeek12_F1", "TodoWeek12_F2", "TodoWeek12_F3", "TodoWeek12_Tavo", "TodoWeek12_Wemble", "TodoWeek12_Rell",
+          "TodoWeek12_Dask", "TodoWeek12_Mib", "TodoWeek12_Zorbo", "MibOffer", "RellToken_Rabbit"},
+         false,
+         {3120151, 3120152, 3120153, 3120154},
+         {3120100, 3120200}},
+        {13,
+         {"TodoWeek13_F1", "TodoWeek13_F2", "TodoWeek13_F3", "TodoWeek13_Tavo", "TodoWeek13_Wemble", "TodoWeek13_Rell",
+          "TodoWeek13_Dask", "TodoWeek13_Mib", "TodoWeek13_Zorbo", "AtTournament", "MibMenu", "ZorboFight=2", "Aff_Wemble=4"},
+         false,
+         {3130151, 3130152, 3130153, 3130154},
+         {3130100, 3130200}},
+        {14,
+         {"TodoWeek14_F1", "TodoWeek14_F2", "TodoWeek14_F3", "TodoWeek14_Tavo", "TodoWeek14_Wemble", "TodoWeek14_Rell",
+          "TodoWeek14_Dask", "TodoWeek14_Mib", "TodoWeek14_Zorbo", "MibMenu", "WembleWon", "WembleToken_Shrimp",
+          "ZorboFight=2"},
+         false,
+         {3140151, 3140152, 3140153, 3140154},
+         {3140100, 3140200},
+         {{"MibMenu", 3140300}},
+         true},
     };
     return weeks;
 }
@@ -51,6 +106,26 @@ struct StoryWeeksTest : StoryTest, ::testing::WithParamInterface<std::tuple<Week
             const std::string* text = row->Text(language);
             EXPECT_TRUE(text && !text->empty()) << where << ": text " << id << " is empty in language " << language;
         }
+    }
+    // Hands the week before's results over the way the game does at a week change.
+    void HandOver(const WeekCase& week, const std::vector<std::string>& names) {
+        if (week.fromDatingApp) {
+            player().NextWeekFromDatingApp(names);
+            return;
+        }
+        std::vector<std::int32_t> todos;
+        for (const std::string& name : names) {
+            if (name.rfind("TodoWeek", 0) == 0) {
+                for (const auto& [id, row] : tables()._TodoListRefTable) {
+                    if (row.InkVariable == name) todos.push_back(id);
+                }
+            } else if (const auto eq = name.find('='); eq != std::string::npos) {
+                InkManager::Instance()->SetStoryVariable(name.substr(0, eq), std::stoi(name.substr(eq + 1)));
+            } else {
+                InkManager::Instance()->SetStoryVariable(name, true);
+            }
+        }
+        player().AddNextWeekTodoList(todos);
     }
     void ExpectPicture(const std::string& folder, const std::string& name, const std::string& where) {
         EXPECT_NE(name, "Default") << where;
@@ -71,9 +146,14 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     for (const std::string& name : week.handOver) {
         if (rng() % 2) handOver.push_back(name);
     }
+    std::vector<std::int32_t> posts = week.posts;
+    for (const auto& [name, post] : week.postsWith) {
+        if (std::find(handOver.begin(), handOver.end(), name) != handOver.end()) posts.push_back(post);
+    }
     data().StroyDay = week.week - 1;
     data().NextDay = true;
-    if (week.fromDatingApp) player().NextWeekFromDatingApp(handOver);
+    for (const IntValues& v : week.carriedInts) ink().SetStoryVariable(v.name, v.values[rng() % v.values.size()]);
+    HandOver(week, handOver);
     ASSERT_EQ(data().StroyDay, week.week);
     ASSERT_FALSE(data().NextDay);
 
@@ -89,6 +169,13 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
         room->SelectOption(options[rng() % options.size()]);
     }
     EXPECT_TRUE(data().NextDay) << "the week's DayEnd rule fired (handed over " << handOver.size() << " names)";
+    EXPECT_EQ(data().isDatingApp, week.appWeek) << "the week ends into the dating app";
+    for (const IntValues& v : week.endsWith) {
+        const auto value = ink().GetStoryVariable(v.name);
+        ASSERT_TRUE(value) << v.name;
+        EXPECT_NE(std::find(v.values.begin(), v.values.end(), value->asInt()), v.values.end())
+            << v.name << " ends as " << value->asInt();
+    }
 
     for (const auto& room : data().MessageList) {
         const std::string where = "room " + std::to_string(room->ChatRoomID);
@@ -97,7 +184,7 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
             if ((h.Frame == NodeType::Image || h.Frame == NodeType::Sticker) && h.ImageName) ExpectPicture("MessageImage", *h.ImageName, where);
         }
     }
-    for (std::int32_t id : week.posts) {
+    for (std::int32_t id : posts) {
         EXPECT_TRUE(std::any_of(data().PostList.begin(), data().PostList.end(), [id](const auto& p) { return p->ID == id; }))
             << "post " << id << " is in the feed";
     }

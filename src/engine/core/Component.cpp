@@ -28,6 +28,7 @@ void Component::StopAllRoutines() { scene().routines().StopAll(*this); }
 void Component::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    if (object_) object_->ForgetLookups();
     scene().pendingComponents_.push_back(this);
 }
 

@@ -11,6 +11,7 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 Object::~Object() {
     // Children first, then components, so no component outlives the objects below it.
     children_.clear();
+    ForgetLookups();
     components_.clear();
 }
 
@@ -145,6 +146,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     c.object_ = this;
     c.bornInPass_ = scene_->inUpdatePhase() ? scene_->updatePass() : 0;
     c.destroyed_ = destroyed_;
+    ForgetLookups();
     components_.push_back(std::move(component));
     c.Awake();
     if (!c.live_ && c.enabled_ && !c.destroyed_ && activeInHierarchy()) {

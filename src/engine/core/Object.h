@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,9 @@ private:
     RectTransform rect_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    // GetComponent's answers by type (null ones too), dropped whenever a component comes or goes.
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
+    void ForgetLookups() const { lookups_.clear(); }
 };
 
 template <class T, class... Args> T& Object::AddComponent(Args&&... args) {
@@ -98,10 +102,21 @@ template <class T, class... Args> T& Object::AddComponent(Args&&... args) {
 }
 
 template <class T> T* Object::GetComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    // The answer is kept until a component comes or goes: a type test costs a string comparison
+    // per base class it fails on, and the same few types are asked for every frame.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, found] : lookups_) {
+        if (asked == type) return static_cast<T*>(found);
     }
-    return nullptr;
+    T* result = nullptr;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+            result = t;
+            break;
+        }
+    }
+    lookups_.emplace_back(type, static_cast<void*>(result));
+    return result;
 }
 
 template <class T> T* Object::GetComponentInChildren(bool includeInactive) const {

@@ -64,6 +64,7 @@ void Scene::UpdatePhase(float dt) {
 void Scene::TearDown(Component& c) {
     if (c.torn_down_) return;
     c.destroyed_ = true;
+    c.gameObject().ForgetLookups();
     if (c.live_) {
         c.live_ = false;
         c.OnDisable();
@@ -94,6 +95,7 @@ void Scene::DestroyPhase() {
             if (owner.destroyed_) continue;
             TearDown(*c);
             std::erase_if(owner.components_, [&](const auto& p) { return p.get() == c; });
+            owner.ForgetLookups();
         }
         // An object below another destroyed object goes with that one.
         std::vector<Object*> tops;

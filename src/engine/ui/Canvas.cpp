@@ -1,10 +1,22 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cmath>
 
 namespace engine::ui {
+
+Canvas::Canvas(UiSystem* system) : system_(nullptr) { SetSystem(system); }
+
+Canvas::~Canvas() { SetSystem(nullptr); }
+
+void Canvas::SetSystem(UiSystem* system) {
+    if (system_ == system) return;
+    if (system_) system_->Forget(*this);
+    system_ = system;
+    if (system_) system_->Adopt(*this);
+}
 
 float Canvas::scaleFactor() const {
     if (screen_.x <= 0 || screen_.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;

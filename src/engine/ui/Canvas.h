@@ -12,14 +12,16 @@ class UiSystem;
 
 class Canvas : public Component {
 public:
-    explicit Canvas(UiSystem* system = nullptr) : system_(system) {}
+    explicit Canvas(UiSystem* system = nullptr);
+    ~Canvas() override;
 
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.0f;
     int sortingOrder = 0;  // canvases draw in this order (then in tree order)
 
     UiSystem* system() const { return system_; }
-    void SetSystem(UiSystem* system) { system_ = system; }
+    // The system that draws this canvas as one of its own (it keeps a list of them).
+    void SetSystem(UiSystem* system);
 
     // The screen (drawing area) in pixels; the system sets it every frame.
     void SetScreenSize(Vec2 pixels) { screen_ = pixels; }

@@ -29,9 +29,12 @@ void RaycastTree(Object& o, const RectInfo& info, Vec2 point, Object*& hit) {
     }
 }
 
-void Collect(const Object& o, std::unordered_set<const Object*>& out) {
-    out.insert(&o);
-    for (std::size_t i = 0; i < o.childCount(); ++i) Collect(*o.child(i), out);
+// Marks which of `wanted` lie in the tree under `o`; the walk stops once all are found. A held
+// object may have been freed since the last frame, so it is found by its address, never read.
+void FindHeld(const Object& o, const std::vector<const Object*>& wanted, std::unordered_set<const Object*>& found) {
+    if (found.size() == wanted.size()) return;
+    if (std::find(wanted.begin(), wanted.end(), &o) != wanted.end()) found.insert(&o);
+    for (std::size_t i = 0; i < o.childCount() && found.size() < wanted.size(); ++i) FindHeld(*o.child(i), wanted, found);
 }
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -108,8 +111,20 @@ bool EventSystem::HandleSdlEvent(const SDL_Event& e, Vec2 k, Vec2 screen) {
 }
 
 void EventSystem::ForgetGone() {
+    // Only the few objects a pointer holds are looked for, not every object of the scene.
+    std::vector<const Object*> held;
+    auto hold = [&](const Object* o) {
+        if (o && std::find(held.begin(), held.end(), o) == held.end()) held.push_back(o);
+    };
+    for (const auto& [_, p] : pointers_) {
+        for (const Object* o : {p.data.pointerPress, p.data.rawPointerPress, p.data.pointerDrag, p.data.pointerEnter,
+                                p.data.pointerCurrentRaycast})
+            hold(o);
+        for (const Object* o : p.hovered) hold(o);
+    }
     live_.clear();
-    for (Canvas* c : canvases_) Collect(c->gameObject(), live_);
+    if (held.empty()) return;
+    for (Canvas* c : canvases_) FindHeld(c->gameObject(), held, live_);
     auto keep = [&](Object*& o) {
         if (o && (!live_.count(o) || o->destroyed())) o = nullptr;
     };

@@ -252,6 +252,7 @@ namespace {
 void CalculateBottomUp(Object& o, int axis) {
     if (!o.activeSelf() || o.destroyed()) return;
     for (std::size_t i = 0; i < o.childCount(); ++i) CalculateBottomUp(*o.child(i), axis);
+    if (!o.GetComponent<LayoutGroup>()) return;  // most objects have none: one kept lookup
     for (std::size_t i = 0; i < o.componentCount(); ++i) {
         auto* g = dynamic_cast<LayoutGroup*>(o.component(i));
         if (g && g->isActiveAndEnabled()) g->CalculateLayoutInput(axis);
@@ -267,9 +268,11 @@ void SetTopDown(Object& o, int axis) {
             SetSizeWithCurrentAnchors(o, axis, mode == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred);
         }
     }
-    for (std::size_t i = 0; i < o.componentCount(); ++i) {
-        auto* g = dynamic_cast<LayoutGroup*>(o.component(i));
-        if (g && g->isActiveAndEnabled()) g->SetLayout(axis);
+    if (o.GetComponent<LayoutGroup>()) {
+        for (std::size_t i = 0; i < o.componentCount(); ++i) {
+            auto* g = dynamic_cast<LayoutGroup*>(o.component(i));
+            if (g && g->isActiveAndEnabled()) g->SetLayout(axis);
+        }
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) SetTopDown(*o.child(i), axis);
 }

@@ -19,6 +19,8 @@ TextureCache::TextureCache(const Resources& resources, SDL_Renderer* renderer) :
 
 TextureCache::~TextureCache() { Clear(); }
 
+void TextureCache::SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
 void TextureCache::Clear() {
     for (auto& [_, e] : entries_) {
         if (e.texture) SDL_DestroyTexture(e.texture);
@@ -28,6 +30,7 @@ void TextureCache::Clear() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
     sliced_.clear();
+    sliceSources_.clear();
     entries_.clear();
     discs_.clear();
 }
@@ -61,6 +64,9 @@ const TextureCache::Source& TextureCache::Resolve(const std::string& path) {
         if (s) {
             source.width = s->w;
             source.height = s->h;
+            // A PNG or JPEG is only ever drawn at its own size: the pixels just read become its
+            // texture, so a picture is decoded once.
+            if (!source.vector && renderer_) entries_.emplace(std::make_tuple(key, 0, 0), MakeEntry(path, s, false));
             SDL_FreeSurface(s);
         } else {
             Log::Warning("Cannot read the picture " + path + " (" + source.file + "): " + IMG_GetError());
@@ -116,19 +122,30 @@ const TextureEntry& TextureCache::Get(const std::string& path, int width, int he
         e.height = height ? height : source.height;
         if (renderer_) {
             SDL_Surface* s = LoadSurface(source, width, height);
-            e.texture = FromSurface(s);
+            TextureEntry made = MakeEntry(path, s, source.vector);
             if (s) {
-                e.width = s->w;
-                e.height = s->h;
                 SDL_FreeSurface(s);
+            } else {
+                made.width = e.width;
+                made.height = e.height;
             }
-            if (!e.texture) {
-                Log::Warning("Cannot make a texture of " + path + ": " + SDL_GetError());
-                e.ok = false;
-            }
+            e = made;
         }
     }
     return entries_.emplace(std::move(key), e).first->second;
+}
+
+TextureEntry TextureCache::MakeEntry(const std::string& path, SDL_Surface* surface, bool vector) const {
+    TextureEntry e;
+    e.vector = vector;
+    e.texture = FromSurface(surface);
+    if (surface) {
+        e.width = surface->w;
+        e.height = surface->h;
+    }
+    e.ok = e.texture != nullptr;
+    if (!e.ok) Log::Warning("Cannot make a texture of " + path + ": " + SDL_GetError());
+    return e;
 }
 
 const TextureEntry& TextureCache::Sliced(const std::string& path, int sourceW, int sourceH, const std::array<int, 4>& sb, int w,
@@ -141,12 +158,12 @@ const TextureEntry& TextureCache::Sliced(const std::string& path, int sourceW, i
             if (e.texture) SDL_DestroyTexture(e.texture);
         }
         sliced_.clear();
+        sliceSources_.clear();
     }
     TextureEntry e;
     const Source& source = Resolve(path);
     if (!source.file.empty() && renderer_ && w > 0 && h > 0) {
-        SDL_Surface* loaded = LoadSurface(source, source.vector ? sourceW : 0, source.vector ? sourceH : 0);
-        SDL_Surface* src = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_Surface* src = SliceSource(source, source.vector ? sourceW : 0, source.vector ? sourceH : 0);
         SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (src && dst) {
             SDL_FillRect(dst, nullptr, 0);
@@ -171,10 +188,18 @@ const TextureEntry& TextureCache::Sliced(const std::string& path, int sourceW, i
             e.ok = e.texture != nullptr;
         }
         if (dst) SDL_FreeSurface(dst);
-        if (src) SDL_FreeSurface(src);
-        if (loaded) SDL_FreeSurface(loaded);
     }
     return sliced_.emplace(std::move(key), e).first->second;
+}
+
+SDL_Surface* TextureCache::SliceSource(const Source& source, int width, int height) {
+    auto key = std::make_tuple(source.file, width, height);
+    if (auto it = sliceSources_.find(key); it != sliceSources_.end()) return it->second.get();
+    // Bubbles and cards are sliced at many sizes from the same few pictures: each is read once.
+    SDL_Surface* loaded = LoadSurface(source, width, height);
+    SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    return sliceSources_.emplace(std::move(key), SurfacePtr(converted)).first->second.get();
 }
 
 SDL_Texture* TextureCache::Disc(int radius) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -61,6 +62,15 @@ private:
     };
     const Source& Resolve(const std::string& path);
     SDL_Surface* LoadSurface(const Source& source, int width, int height) const;
+    // The texture of a decoded surface (not freed here); a failure is reported, naming `path`.
+    TextureEntry MakeEntry(const std::string& path, SDL_Surface* surface, bool vector) const;
+    // The picture as 32-bit pixels at a rendering size, kept for slicing at other sizes; null
+    // when it cannot be read.
+    SDL_Surface* SliceSource(const Source& source, int width, int height);
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const;
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
     const Resources& resources_;
     SDL_Renderer* renderer_;
@@ -68,6 +78,7 @@ private:
     std::map<std::tuple<std::string, int, int>, TextureEntry> entries_;
     std::map<int, SDL_Texture*> discs_;
     std::map<std::string, TextureEntry> sliced_;
+    std::map<std::tuple<std::string, int, int>, SurfacePtr> sliceSources_;
 };
 
 }  // namespace engine::ui

@@ -23,7 +23,29 @@ UiSystem::UiSystem(const Resources& resources, UiConfig config)
       last_(std::make_unique<DrawList>()),
       next_(std::make_unique<DrawList>()) {}
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() {
+    // canvases that outlive the system stop naming it
+    for (Canvas* c : std::vector<Canvas*>(canvases_)) c->SetSystem(nullptr);
+}
+
+void UiSystem::Adopt(Canvas& canvas) { canvases_.push_back(&canvas); }
+
+void UiSystem::Forget(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+namespace {
+
+// The place of an object in a walk of the tree: its sibling indices from the top down, the scene's
+// own root before the persistent one.
+std::vector<std::size_t> TreePlace(const Object& object, Scene& scene) {
+    std::vector<std::size_t> place;
+    const Object* o = &object;
+    for (; o->parent(); o = o->parent()) place.push_back(o->GetSiblingIndex());
+    place.push_back(o == &scene.root() ? 0 : 1);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+}  // namespace
 
 Canvas& UiSystem::CreateCanvas(Scene& scene, const std::string& name, Object* parent) {
     Object& o = scene.CreateObject(name, parent);
@@ -38,12 +60,20 @@ void UiSystem::SetScreenSize(int pixelWidth, int pixelHeight, int windowWidth, i
 }
 
 std::vector<Canvas*> UiSystem::Canvases(Scene& scene) const {
-    std::vector<Canvas*> out;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
-        if (c->system() == this && !c->gameObject().destroyed()) out.push_back(c);
+    // The system's own list, not a walk of the scene: the live canvases active in this scene, in
+    // tree order.
+    std::vector<std::pair<std::vector<std::size_t>, Canvas*>> placed;
+    for (Canvas* c : canvases_) {
+        const Object& o = c->gameObject();
+        if (c->destroyed() || &o.scene() != &scene || !o.activeInHierarchy()) continue;
+        // nested canvases are drawn by their parent canvas's walk: keep only the top ones
+        if (o.parent() && Canvas::Of(*o.parent())) continue;
+        placed.emplace_back(TreePlace(o, scene), c);
     }
-    // nested canvases are drawn by their parent canvas's walk: keep only the top ones
-    std::erase_if(out, [](Canvas* c) { return c->gameObject().parent() && Canvas::Of(*c->gameObject().parent()); });
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> out;
+    out.reserve(placed.size());
+    for (auto& [_, c] : placed) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : out) c->SetScreenSize(screen_);
     return out;

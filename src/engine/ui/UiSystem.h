@@ -85,6 +85,9 @@ public:
 
     // The canvases of the scene in drawing order.
     std::vector<Canvas*> Canvases(Scene& scene) const;
+    // The canvases drawn by this system come and go through Canvas::SetSystem.
+    void Adopt(Canvas& canvas);
+    void Forget(Canvas& canvas);
 
 private:
     const Resources& resources_;
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<DrawList> last_, next_;  // the commands of the frame drawn last, and of this one
     bool haveLast_ = false;
     RenderStats stats_;
+    std::vector<Canvas*> canvases_;  // every canvas whose system this is, in the order they came
 };
 
 }  // namespace engine::ui

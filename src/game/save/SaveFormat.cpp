@@ -19,17 +19,33 @@ using google::protobuf::Message;
 
 namespace {
 
+// Where the walk is: the fields (and list indices) from the top message down. The text of a
+// place is made only when a fault is found there, so a sound progress is checked without one.
+struct Step {
+    const google::protobuf::FieldDescriptor* field;
+    int index;  // -1 for a field that is not a list
+};
+
+std::string Where(const std::vector<Step>& path, const google::protobuf::FieldDescriptor* field, int number) {
+    std::string out;
+    for (const Step& step : path) {
+        if (!out.empty()) out += '.';
+        out += step.field->name();
+        if (step.index >= 0) out += fmt::format("[{}]", step.index);
+    }
+    return fmt::format("{}{}{} (field {})", out, out.empty() ? "" : ".", field->name(), number);
+}
+
 // The parser keeps a known field that came with the wrong wire type among the unknown fields
 // instead of failing; such a field means the bytes are not a progress. Walks every message.
-bool CheckWireTypes(const Message& message, std::string& error, const std::string& where) {
+bool CheckWireTypes(const Message& message, std::string& error, std::vector<Step>& path) {
     const auto* descriptor = message.GetDescriptor();
     const auto* reflection = message.GetReflection();
     const auto& unknown = reflection->GetUnknownFields(message);
     for (int i = 0; i < unknown.field_count(); ++i) {
         const int number = unknown.field(i).number();
         if (const auto* field = descriptor->FindFieldByNumber(number)) {
-            error = fmt::format("{}{}{} (field {}) has the wrong wire type", where, where.empty() ? "" : ".",
-                                field->name(), number);
+            error = Where(path, field, number) + " has the wrong wire type";
             return false;
         }
     }
@@ -37,16 +53,17 @@ bool CheckWireTypes(const Message& message, std::string& error, const std::strin
     reflection->ListFields(message, &fields);
     for (const auto* field : fields) {
         if (field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE) continue;
-        const std::string name = where.empty() ? field->name() : where + "." + field->name();
         if (field->is_repeated()) {
             const int n = reflection->FieldSize(message, field);
             for (int k = 0; k < n; ++k) {
-                if (!CheckWireTypes(reflection->GetRepeatedMessage(message, field, k), error,
-                                    fmt::format("{}[{}]", name, k)))
-                    return false;
+                path.push_back({field, k});
+                if (!CheckWireTypes(reflection->GetRepeatedMessage(message, field, k), error, path)) return false;
+                path.pop_back();
             }
-        } else if (!CheckWireTypes(reflection->GetMessage(message, field), error, name)) {
-            return false;
+        } else {
+            path.push_back({field, -1});
+            if (!CheckWireTypes(reflection->GetMessage(message, field), error, path)) return false;
+            path.pop_back();
         }
     }
     return true;
@@ -82,7 +99,8 @@ ReadResult ReadBytes(std::string_view bytes) {
                                    bytes.size());
         return result;
     }
-    if (!CheckWireTypes(message, result.error, "")) return result;
+    std::vector<Step> path;
+    if (!CheckWireTypes(message, result.error, path)) return result;
     GameData data;
     if (!SaveMapping::FromMessage(message, data, result.error)) return result;
     result.data = std::move(data);

@@ -509,6 +509,12 @@ bool InkManager::LoadStory(std::shared_ptr<game::StorySaveData> savedata) {
             LogStoryError(fmt::format("story {}: the saved story state cannot be loaded, the week starts afresh",
                                       storyName_),
                           e);
+            // What earlier weeks left in the watched variables (affection, promises, keepsakes)
+            // outlives the state: the fresh start of the week carries them on.
+            auto carried = std::make_shared<game::StorySaveData>();
+            carried->InkBooleanVariableDict = savedata->InkBooleanVariableDict;
+            carried->InkIntegerVariableDict = savedata->InkIntegerVariableDict;
+            StorySaveData = std::move(carried);
             return false;
         }
     }

@@ -10,7 +10,10 @@ namespace game {
 std::int32_t LanguageText::CurrentLanguage() {
     engine::Engine* engine = engine::Engine::Current();
     if (!engine) return LanguageCode::English;
-    if (const auto* player = engine->scene().FindObjectOfType<PlayerController>(); player && player->gameData)
+    // the manager once it has been reached; the scene is searched only before that
+    const PlayerController* player = PlayerController::Existing();
+    if (!player) player = engine->scene().FindObjectOfType<PlayerController>();
+    if (player && player->gameData)
         return player->gameData->Language;
     return engine->platform().Language() == LanguageCode::ChineseTraditional ? LanguageCode::ChineseTraditional : LanguageCode::English;
 }

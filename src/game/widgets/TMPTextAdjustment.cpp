@@ -14,6 +14,7 @@ constexpr std::array<std::int32_t, 11> kSystemCodes = {41, 10, 40, 22, 23, 15, 1
 
 // The scene's player controller without making one.
 const PlayerController* ScenePlayer() {
+    if (const PlayerController* player = PlayerController::Existing()) return player;
     engine::Engine* engine = engine::Engine::Current();
     return engine ? engine->scene().FindObjectOfType<PlayerController>() : nullptr;
 }

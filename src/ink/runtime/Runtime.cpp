@@ -48,6 +48,7 @@ void Runtime::newState() {
     state_->setCurrentPointer(Pointer::StartOf(content_->root));
     state_->visitCounts.assign(static_cast<size_t>(content_->countedContainers), 0);
     state_->turnIndices.assign(static_cast<size_t>(content_->countedContainers), kNoTurnIndex);
+    state_->countedSeen.clear();
     state_->currentTurnIndex = -1;
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     state_->storySeed = Prng(static_cast<int64_t>(ms)).next() % 100;
@@ -319,8 +320,14 @@ void Runtime::ApplyPatch() {
         for (int slot : st.patch.changedVariables)
             if (std::find(st.changedForBatch.begin(), st.changedForBatch.end(), slot) == st.changedForBatch.end())
                 st.changedForBatch.push_back(slot);
-    for (auto& [id, n] : st.patch.visitCounts) st.visitCounts[static_cast<size_t>(id)] = n;
-    for (auto& [id, n] : st.patch.turnIndices) st.turnIndices[static_cast<size_t>(id)] = n;
+    for (auto& [id, n] : st.patch.visitCounts) {
+        st.noteCounted(id);
+        st.visitCounts[static_cast<size_t>(id)] = n;
+    }
+    for (auto& [id, n] : st.patch.turnIndices) {
+        st.noteCounted(id);
+        st.turnIndices[static_cast<size_t>(id)] = n;
+    }
     st.patch.clear();
 }
 

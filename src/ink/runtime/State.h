@@ -198,6 +198,13 @@ struct StoryState {
 
     std::vector<int> visitCounts; // by container countId
     std::vector<int> turnIndices; // kNoTurnIndex when never visited
+    // The countIds that have had a count or a turn, in the order they first got one (an id may
+    // repeat): saving walks these, not every counted place of the story.
+    std::vector<int> countedSeen;
+    void noteCounted(int id) {
+        const auto i = static_cast<size_t>(id);
+        if (visitCounts[i] == 0 && turnIndices[i] == kNoTurnIndex) countedSeen.push_back(id);
+    }
     // Counts from a loaded state for places this story does not count; kept so saving
     // gives them back.
     std::vector<std::pair<std::string, int>> otherVisitCounts, otherTurnIndices;

@@ -3,6 +3,8 @@
 #include "ink/runtime/Loader.h"
 #include "ink/runtime/Runtime.h"
 
+#include <algorithm>
+
 namespace ink::detail {
 
 namespace {
@@ -12,6 +14,8 @@ constexpr int kMinCompatibleLoadVersion = 8;
 } // namespace
 
 class StateWriter {
+    std::vector<int> seen_;  // the state's counted ids, sorted: the story's order
+
 public:
     explicit StateWriter(const Runtime& rt) : rt_(rt) {}
 
@@ -49,6 +53,9 @@ public:
             w_.key("currentDivertTarget");
             w_.string(pointerPathString(st.divertedPointer));
         }
+        seen_ = st.countedSeen;
+        std::sort(seen_.begin(), seen_.end());
+        seen_.erase(std::unique(seen_.begin(), seen_.end()), seen_.end());
         counts("visitCounts", st.visitCounts, 0, st.otherVisitCounts);
         counts("turnIndices", st.turnIndices, kNoTurnIndex, st.otherTurnIndices);
         w_.key("turnIdx");
@@ -69,10 +76,11 @@ private:
     void counts(const char* key, const std::vector<int>& table, int absent, const std::vector<std::pair<std::string, int>>& others) {
         w_.key(key);
         w_.objectStart();
-        for (const Container* c : rt_.content_->counted) {
-            int v = table[static_cast<size_t>(c->countId)];
+        // in the story's order of counted places, as a walk of all of them would give
+        for (int id : seen_) {
+            int v = table[static_cast<size_t>(id)];
             if (v == absent) continue;
-            w_.key(c->pathString());
+            w_.key(rt_.content_->counted[static_cast<size_t>(id)]->pathString());
             w_.integer(v);
         }
         for (auto& [path, v] : others) {
@@ -333,8 +341,9 @@ public:
         }
         st->visitCounts.assign(static_cast<size_t>(content_.countedContainers), 0);
         st->turnIndices.assign(static_cast<size_t>(content_.countedContainers), kNoTurnIndex);
-        counts(root.get("visitCounts"), "visitCounts", st->visitCounts, st->otherVisitCounts);
-        counts(root.get("turnIndices"), "turnIndices", st->turnIndices, st->otherTurnIndices);
+        st->countedSeen.clear();
+        counts(root.get("visitCounts"), "visitCounts", *st, st->visitCounts, st->otherVisitCounts);
+        counts(root.get("turnIndices"), "turnIndices", *st, st->turnIndices, st->otherTurnIndices);
         st->currentTurnIndex = counter(root.get("turnIdx"), "turnIdx");
         st->storySeed = integer(root.get("storySeed"), "storySeed");
         if (st->storySeed < INT32_MIN || st->storySeed > INT32_MAX) fail("storySeed", "number out of range");
@@ -520,7 +529,8 @@ private:
         choices(f, obj.get("currentChoices"), obj.get("choiceThreads"), where + ".");
     }
 
-    void counts(Json obj, const std::string& where, std::vector<int>& table, std::vector<std::pair<std::string, int>>& others) {
+    void counts(Json obj, const std::string& where, StoryState& st, std::vector<int>& table,
+                std::vector<std::pair<std::string, int>>& others) {
         if (!obj.valid()) return;
         if (!obj.isObject()) fail(where, "expected an object");
         for (uint32_t i = 0; i < obj.memberCount(); ++i) {
@@ -531,7 +541,10 @@ private:
                 fail(where + "." + std::string(path), "expected a count");
             int n = static_cast<int>(big);
             int id = rt_.countIdOfPath(path);
-            if (id >= 0) table[static_cast<size_t>(id)] = n;
+            if (id >= 0) {
+                st.noteCounted(id);
+                table[static_cast<size_t>(id)] = n;
+            }
             else others.emplace_back(std::string(path), n);
         }
     }

@@ -297,6 +297,7 @@ void Runtime::IncrementVisitCountForContainer(const Container* c) {
         Patch::put(st.patch.visitCounts, c->countId, n);
         return;
     }
+    st.noteCounted(c->countId);
     ++st.visitCounts[static_cast<size_t>(c->countId)];
 }
 
@@ -307,6 +308,7 @@ void Runtime::RecordTurnIndexVisitToContainer(const Container* c) {
         Patch::put(st.patch.turnIndices, c->countId, st.currentTurnIndex);
         return;
     }
+    st.noteCounted(c->countId);
     st.turnIndices[static_cast<size_t>(c->countId)] = st.currentTurnIndex;
 }
 

@@ -161,7 +161,8 @@ constexpr std::int32_t kLastWeek = 8;
 TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     Play all;
     std::map<std::int32_t, std::set<std::int32_t>> roomsByWeek;
-    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    // Enough seeds that each of the eight 3 a.m. messages of week 5 is sent in one of them.
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::LogCapture log;
         session_.reset();
@@ -232,7 +233,7 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     // after Tavo's gig, the day's last line at the machine, and the feed's side flows.
     EXPECT_GE(roomsByWeek[4].size(), 4u);
     for (std::int32_t text : {50401008, 50402014, 50402019, 50403010, 50403013, 50403015, 50403018, 50404006,
-                              50404020, 50405001, 50405003, 50491001, 50492001}) {
+                              50404020, 50405001, 50405003, 50405010, 50406009, 50407010, 50491001, 50492001}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
     // Week 5: each of the four answers at 2:47 a.m., the threads that wait for that night, the
@@ -249,10 +250,12 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                               50701013, 50793001, 50794001, 50795001}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
-    // Week 8: its to-do rows reach the story, the kerb, the audit, the app and the feed's side flows.
+    // Week 8: its to-do rows reach the story, the kerb (each of the six people texted from it keeps
+    // the fifteen minutes, then the recheck), the audit, the app and the feed's side flows.
     EXPECT_GE(roomsByWeek[8].size(), 4u);
-    for (std::int32_t text : {50802001, 50805001, 50805002, 50801021, 50801020, 50802007, 50803011, 50804006,
-                              50804007, 50891001, 50892001}) {
+    for (std::int32_t text : {50802001, 50805001, 50805002, 50801021, 50801020, 50801055, 50801034, 50801056,
+                              50801043, 50801057, 50801051, 50802007, 50803011, 50804006, 50804007, 50891001,
+                              50892001}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
     // Week 6: the 3 a.m. message answered by each of its seven readers, or the draft kept in Pim's

@@ -114,18 +114,23 @@ TEST(PrefsTest, SurvivesAKillOfTheWriterInTheMiddleOfItsWriteLoop) {
         std::fclose(reports);
         ASSERT_FALSE(sets.empty()) << "the writer reported nothing";
 
-        engine::Prefs prefs(dir);
-        const std::string value = prefs.GetString("Save");
-        const auto colon = value.find(':');
-        ASSERT_NE(colon, std::string::npos) << "round " << round << ": no complete value";
-        const long n = std::atol(value.substr(0, colon).c_str());
-        EXPECT_EQ(value.substr(colon + 1), Body(n)) << "round " << round << ": torn value " << n;
-        EXPECT_LE(n, sets.back().first);
         // The window is 100 ms; allow generous slack for a loaded machine.
         long mustHave = 0;
         for (const auto& [k, at] : sets) {
             if (killedAt - at > 600ms) mustHave = k;
         }
+        engine::Prefs prefs(dir);
+        const std::string value = prefs.GetString("Save");
+        if (value.empty() && round == 0) {
+            // killed before its first write could land: nothing may be stored yet, but nothing torn
+            EXPECT_EQ(mustHave, 0) << "round 0: a value set long before the kill was lost";
+            continue;
+        }
+        const auto colon = value.find(':');
+        ASSERT_NE(colon, std::string::npos) << "round " << round << ": no complete value";
+        const long n = std::atol(value.substr(0, colon).c_str());
+        EXPECT_EQ(value.substr(colon + 1), Body(n)) << "round " << round << ": torn value " << n;
+        EXPECT_LE(n, sets.back().first);
         EXPECT_GE(n, mustHave) << "round " << round << ": the stored value is too old";
         lastSeen = n;
     }

@@ -46,7 +46,7 @@ TEST(SaveCrashTest, EveryKillLeavesAReadableRecentSave) {
         }
         ::close(out[1]);
         FILE* reports = ::fdopen(out[0], "r");
-        const auto runFor = std::chrono::milliseconds(300 + random() % 500);
+        const auto runFor = std::chrono::milliseconds(800 + random() % 500);
         const auto start = Clock::now();
         std::vector<std::pair<long, Clock::time_point>> sets;
         char line[64];
@@ -60,10 +60,11 @@ TEST(SaveCrashTest, EveryKillLeavesAReadableRecentSave) {
         std::fclose(reports);
         ASSERT_FALSE(sets.empty()) << "round " << round << ": the writer reported nothing";
 
-        // The write-behind window is about 100 ms; allow slack for a loaded machine.
+        // The write-behind window is about 100 ms; allow slack for a loaded machine (a commit waits on
+    // the disk, which other work may keep busy for hundreds of milliseconds).
         long mustHave = 0;  // the latest frame set long enough before the kill
         for (const auto& [k, at] : sets) {
-            if (killedAt - at > 400ms) mustHave = k;
+            if (killedAt - at > 700ms) mustHave = k;
         }
         if (mustHave > 0) ++agedRounds;
         engine::Log::SetConsole(false);

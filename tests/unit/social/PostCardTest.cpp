@@ -199,6 +199,12 @@ TEST_F(PostCardTest, TheSinglePostListsEveryComment) {
     EXPECT_TRUE(screens->StackContain(UITAG::Newsfeed_SinglePost));
 }
 
+TEST(VoteOptionPercent, IsInWholePerCents) {
+    // Results a float cannot hold exactly (0.27 is 0.27000001...) still read as whole per cents.
+    const std::pair<float, const char*> cases[] = {{0.27f, "27%"}, {0.41f, "41%"}, {0.13f, "13%"}, {0.0f, "0%"}, {1.0f, "100%"}};
+    for (const auto& [result, text] : cases) EXPECT_EQ(NewsfeedPostVoteOption::PercentText(result), text) << result;
+}
+
 TEST_F(PostCardTest, AVoteFillsTheBarsOverOneAndAHalfSeconds) {
     UINewsfeed& feed = Feed({3010100});
     UINewsfeed_Post& card = Card(feed, 3010100);

@@ -26,7 +26,8 @@ void NewsfeedPostVoteOption::Bind(const ScreenParts& parts) {
     parts.Get<engine::ui::Button>("").onClick.AddListener([this] { OnClickSelectVote(); });
 }
 
-std::string NewsfeedPostVoteOption::PercentText(float result) { return fmt::format("{}%", result * 100.0f); }
+// Whole per cents, as the count-up shows them: a result such as 0.27 is 27.000002 as a float.
+std::string NewsfeedPostVoteOption::PercentText(float result) { return fmt::format("{:.0f}%", result * 100.0f); }
 
 float NewsfeedPostVoteOption::Width() const { return engine::ui::RectSize(gameObject()).x; }
 

@@ -39,7 +39,7 @@ public:
     // Fills the bar from empty to the result over 1.5 s; a routine the post card runs.
     engine::Routine PlayVoteAnimation(std::int32_t voteID, float result);
 
-    // The result as the percentage label shows it: "35%".
+    // The result as the percentage label shows it, in whole per cents: "35%".
     static std::string PercentText(float result);
 
     // Template: "Selected", "NotSelected" (colours).
