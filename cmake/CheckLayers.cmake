@@ -1,8 +1,9 @@
 # cmake -DSRC=<src folder> -DLAYERS_FILE=<build>/layers.cmake -P CheckLayers.cmake
 #
 # The include rules of the layers (see VelmoraLayers.cmake): every file under SRC belongs to one
-# declared folder; a quoted include of a file under SRC names a header of the file's own library
-# or of one it USES; an include of SDL's headers comes from a library declared SDL; and every
+# declared folder; a quoted include is a path from SRC (generated headers, such as the save
+# format's, lie in a declared folder too) and names a header of the file's own library or of one
+# it USES; an include of SDL's headers comes from a library declared SDL; and every
 # declared use is included somewhere. Each fault is one line naming the file; the run fails on any.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SRC "${SRC}" ABSOLUTE)
@@ -51,10 +52,15 @@ foreach(file IN LISTS files)
       endif()
       continue()
     endif()
-    if(NOT quote STREQUAL "\"" OR NOT EXISTS ${SRC}/${name})
+    if(NOT quote STREQUAL "\"")
       continue()
     endif()
     owner_of(${name} used)
+    if(NOT used)
+      message("src/${file}: includes \"${name}\", which names no folder of src/ (quoted includes are paths from src/)")
+      math(EXPR faults "${faults} + 1")
+      continue()
+    endif()
     if(used AND NOT used STREQUAL layer)
       list(FIND LAYER_${layer}_USES ${used} at)
       if(at EQUAL -1)
