@@ -22,15 +22,6 @@ class UITextPopUp : public UIControllerBasic {
 public:
     using Action = std::function<void()>;
 
-    engine::ui::Label* content = nullptr;
-    engine::ui::Button* yesButton = nullptr;
-    engine::ui::Button* noButton = nullptr;
-    engine::ui::Button* OneButton = nullptr;
-    Action yesAction;
-    Action noAction;
-    bool AutoClose = false;
-    bool backgroundClose = false;
-
     using UIControllerBasic::Show;
     // Opens the box (or re-fills the open one) with `text` and the actions.
     void Show(const std::string& text, Action yes, Action no, bool autoClose, bool OneOption, bool backgroundClose);
@@ -40,6 +31,8 @@ public:
     void Close() override { UIControllerBasic::Close(); }
     void ClearCallback();
     engine::ui::Button* GetYesButton() const { return yesButton; }
+    // A choice still runs an action (both are dropped once one has run, or on a background tap).
+    bool hasActions() const { return yesAction || noAction; }
 
     // Template: "oneButtonRuns": "Yes" or "No", the choice the single button makes.
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
@@ -47,6 +40,14 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    engine::ui::Label* content = nullptr;
+    engine::ui::Button* yesButton = nullptr;
+    engine::ui::Button* noButton = nullptr;
+    engine::ui::Button* OneButton = nullptr;
+    Action yesAction;
+    Action noAction;
+    bool AutoClose = false;
+    bool backgroundClose = false;
     void Choose(Action& action);
     bool oneRunsYes_ = true;
 };
