@@ -2,7 +2,8 @@
 // the week starts with a random hand-over from the week before (to-do results or dating-app
 // results, and the values earlier weeks left in the story variables it reads), every waiting room
 // gets a random answer, polls get random votes, and the week must end by its own rule, with every
-// line and post text in both languages, every picture on disk and its variables left in range.
+// line and post text in both languages, every picture on disk and its variables left in range; the
+// last week ends into the ending, with the rows its rules pick from what was handed over.
 #include "StoryTestSupport.h"
 #include "game/base/LanguageCode.h"
 #include "game/tables/ContentData.h"
@@ -40,6 +41,10 @@ struct WeekCase {
     std::vector<IntValues> carriedInts = {};
     // The ints the week sets, and the values they may end with.
     std::vector<IntValues> endsWith = {};
+    // Loves an earlier week may have confirmed: each seed hands over one of them (with LoveLocked)
+    // or none, since there is at most one.
+    std::vector<std::string> loves = {};
+    bool endsInEnding = false;  // the week's end leads to the ending, whose three scenes it sets
 };
 
 std::ostream& operator<<(std::ostream& os, const WeekCase& c) { return os << "week " << c.week; }
@@ -90,6 +95,48 @@ const std::vector<WeekCase>& Weeks() {
          {3140100, 3140200},
          {{"MibMenu", 3140300}},
          true},
+        // Week 16 reads the sparks of week 15 and, for its own sparks, affection of 5 or more.
+        {16,
+         {"TodoWeek16_F1", "TodoWeek16_F2", "TodoWeek16_F3", "TodoWeek16_Tavo", "TodoWeek16_Wemble", "TodoWeek16_Rell",
+          "TodoWeek16_Dask", "TodoWeek16_Mib", "TodoWeek16_Zorbo", "StallMenu", "Spark_Tavo", "Spark_Mib"},
+         false,
+         {3160251, 3160252, 3160253, 3160254},
+         {3160200},
+         {{"StallMenu", 3160100}},
+         false,
+         {{"ZorboFight", {0, 1, 2}}, {"Aff_Dask", {0, 4, 5}}, {"Aff_Wemble", {0, 4, 5}}, {"Aff_Rell", {0, 4, 6}}},
+         {{"ZorboFight", {0, 1, 2}}}},
+        // The sparks of weeks 15-16 decide whom Pim may ask to the lanterns; Aff_Tavo decides
+        // the headphones at the show.
+        {17,
+         {"TodoWeek17_F1", "TodoWeek17_F2", "TodoWeek17_F3", "TodoWeek17_Tavo", "TodoWeek17_Wemble", "TodoWeek17_Rell",
+          "TodoWeek17_Dask", "TodoWeek17_Mib", "TodoWeek17_Zorbo", "Spark_Tavo", "Spark_Wemble", "Spark_Rell", "Spark_Dask",
+          "Spark_Mib", "TavoToken_Headphone", "WembleWon"},
+         false,
+         {3170151, 3170152, 3170153, 3170154},
+         {3170100, 3170200},
+         {},
+         false,
+         {{"PosterStyle", {1, 2}}, {"Aff_Tavo", {2, 4, 6}}},
+         {{"Invitee", {0, 1, 2, 3, 4, 5}}}},
+        {19,
+         {"TodoWeek19_F1", "TodoWeek19_F2", "TodoWeek19_F3", "TodoWeek19_Tavo", "TodoWeek19_Wemble", "TodoWeek19_Rell",
+          "TodoWeek19_Dask", "TodoWeek19_Mib", "TodoWeek19_Zorbo", "TavoToken_Headphone", "WembleToken_Shrimp",
+          "RellToken_Rabbit", "DaskToken_Wallet", "MibToken_Cup", "ZorboToken_Capybara", "SawGig", "WembleWon"},
+         false,
+         {3190151, 3190152, 3190153, 3190154},
+         {3901400, 3190100, 3190200},
+         {},
+         false,
+         {{"ZorboFight", {1, 2}},
+          {"Aff_Zorbo", {3, 5, 6, 7}},
+          {"Openness", {0, 2, 4, 6}},
+          {"FamilyBond", {1, 4, 6}},
+          {"SelfCare", {2, 5, 7, 9}}},
+         {{"ZorboFight", {1, 2}}},
+         {"DateLoveConfirmed_Tavo", "DateLoveConfirmed_Wemble", "DateLoveConfirmed_Rell", "DateLoveConfirmed_Dask",
+          "DateLoveConfirmed_Mib"},
+         true},
     };
     return weeks;
 }
@@ -127,6 +174,30 @@ struct StoryWeeksTest : StoryTest, ::testing::WithParamInterface<std::tuple<Week
         }
         player().AddNextWeekTodoList(todos);
     }
+    // The day's end started the ending, and the three scenes are Ending rows of their scene: the
+    // love's trip when there is one (love is its 1-based place in week.loves), and Pocket Full of
+    // People exactly when all six keepsakes are packed.
+    void ExpectEnding(const WeekCase& week, std::size_t love) {
+        const std::pair<std::string, std::string> ending{"Select", "21"};
+        EXPECT_TRUE(std::any_of(analytics.events.begin(), analytics.events.end(), [&](const engine::AnalyticsEvent& e) {
+            return e.name == "Week" && std::find(e.params.begin(), e.params.end(), ending) != e.params.end();
+        })) << "the day's end started the ending";
+        const std::pair<const char*, int> scenes[] = {{"EndingScene_Mirror", 100}, {"EndingScene_Pack", 200}, {"EndingScene_Trip", 300}};
+        for (const auto& [name, base] : scenes) {
+            const auto value = ink().GetStoryVariable(name);
+            ASSERT_TRUE(value) << name;
+            EXPECT_TRUE(value->asInt() > base && value->asInt() < base + 100 && tables()._EndingTable.Find(value->asInt()))
+                << name << " = " << value->asInt();
+        }
+        if (love > 0) {
+            EXPECT_EQ(ink().GetStoryVariable("EndingScene_Trip")->asInt(), 300 + static_cast<int>(love)) << week.loves[love - 1];
+        }
+        bool all = true;
+        for (const char* token : {"TavoToken_Headphone", "WembleToken_Shrimp", "RellToken_Rabbit", "DaskToken_Wallet", "MibToken_Cup",
+                                  "ZorboToken_Capybara"})
+            all = all && ink().GetStoryVariable(token)->asBool();
+        EXPECT_EQ(ink().GetStoryVariable("Achievement_PocketFull")->asBool(), all);
+    }
     void ExpectPicture(const std::string& folder, const std::string& name, const std::string& where) {
         EXPECT_NE(name, "Default") << where;
         EXPECT_TRUE(fs::exists(ShippedResources() / folder / (name + ".png"))) << where << ": no picture " << folder
@@ -153,6 +224,11 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     data().StroyDay = week.week - 1;
     data().NextDay = true;
     for (const IntValues& v : week.carriedInts) ink().SetStoryVariable(v.name, v.values[rng() % v.values.size()]);
+    const std::size_t love = week.loves.empty() ? 0 : rng() % (week.loves.size() + 1);  // 0: none
+    if (love > 0) {
+        handOver.push_back(week.loves[love - 1]);
+        handOver.push_back("LoveLocked");
+    }
     HandOver(week, handOver);
     ASSERT_EQ(data().StroyDay, week.week);
     ASSERT_FALSE(data().NextDay);
@@ -176,6 +252,8 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
         EXPECT_NE(std::find(v.values.begin(), v.values.end(), value->asInt()), v.values.end())
             << v.name << " ends as " << value->asInt();
     }
+
+    if (week.endsInEnding) ExpectEnding(week, love);
 
     for (const auto& room : data().MessageList) {
         const std::string where = "room " + std::to_string(room->ChatRoomID);

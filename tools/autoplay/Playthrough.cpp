@@ -257,12 +257,13 @@ void Player::Ending() {
 
 bool Player::ChangeWeek() {
     const std::int32_t day = data().StroyDay;
-    if (config_.lastWeek > 0 && day >= config_.lastWeek) return false;
-    if (day >= kLastStoryDay) return false;
+    // The ending is the last week's own end, so a playthrough that stops after that week plays it.
     if (day == kEndingWeek) {
         Ending();
         return false;
     }
+    if (config_.lastWeek > 0 && day >= config_.lastWeek) return false;
+    if (day >= kLastStoryDay) return false;
     if (!HasStory(day + 1)) {
         result_.contentEnd = day + 1;
         return false;

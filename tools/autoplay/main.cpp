@@ -43,7 +43,7 @@ const char* const kHelp =
     "                [--resources DIR] [--no-progress] [--ui]\n"
     "  --seeds N      play seeds 1..N (default 1)\n"
     "  --seed S       play seed S only\n"
-    "  --weeks A-B    start at week A's start with a made-up progress, stop after week B\n"
+    "  --weeks A-B    start at week A's start with a made-up progress, stop after week B (after week 19, its ending)\n"
     "  --jobs J       play in J processes\n"
     "  --lang CODE    the language of every playthrough (default: odd seeds 10, even seeds 41)\n"
     "  --report FILE  write the summary as JSON\n"

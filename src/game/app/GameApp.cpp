@@ -11,6 +11,7 @@
 #include "game/framework/UIController.h"
 #include "game/widgets/AudioManager.h"
 #include "game/screens/ScreenTypes.h"
+#include "game/screens/chat/RoomMessageTone.h"
 #include "game/save/SaveJson.h"
 #include "game/screens/system/StandInScreen.h"
 
@@ -63,6 +64,7 @@ void GameApp::Start(bool debug) {
     engine::Scene& scene = engine.scene();
     AudioManager& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>(ui_.audio());
     scene.DontDestroyOnLoad(audio.gameObject());
+    scene.DontDestroyOnLoad(scene.CreateObject("RoomMessageTone").AddComponent<RoomMessageTone>().gameObject());
     GameController& game = session_.Start();
     game.SetSoundVolumeTarget(&audio);
     game.SetDebugConsole(debug);
@@ -88,6 +90,11 @@ std::string GameApp::DumpText() {
         const engine::audio::AudioSource& music = *audio->BackgroundMusic;
         out += fmt::format(",\n  \"music\": {{\"clip\": {}, \"playing\": {}, \"loop\": {}, \"volume\": {}}}", Quoted(music.clip),
                            music.isPlaying(), music.loop, music.volume());
+    }
+    if (audio && audio->ButtonSound) {
+        const engine::audio::AudioSource& effect = *audio->ButtonSound;
+        out += fmt::format(",\n  \"effect\": {{\"clip\": {}, \"playing\": {}, \"volume\": {}}}", Quoted(effect.clip),
+                           effect.isPlaying(), effect.volume());
     }
     if (player && player->gameData) {
         game::SaveJson::JsonResult json = game::SaveJson::ToJson(*player->gameData);

@@ -31,8 +31,18 @@ void AudioManager::UpdateBGMVolume(float Volume) { BackgroundMusic->SetVolume(Vo
 
 void AudioManager::UpdateEffectVolume(float Volume) { ButtonSound->SetVolume(Volume); }
 
+const std::string& AudioManager::EffectClip(SoundEffect effect) const {
+    switch (effect) {
+        case SoundEffect::MessageBubble: return MessageBubbleSound;
+        case SoundEffect::RoomMessage: return RoomMessageSound;
+        case SoundEffect::PushBanner: return PushBannerSound;
+        case SoundEffect::ButtonClick: break;
+    }
+    return ButtonClick;
+}
+
 void AudioManager::PlayButtonSound(SoundEffect effect) {
-    ButtonSound->clip = effect == SoundEffect::MessageBubble ? MessageBubbleSound : ButtonClick;
+    ButtonSound->clip = EffectClip(effect);
     ButtonSound->loop = false;
     ButtonSound->Play();
 }

@@ -31,6 +31,8 @@ public:
     engine::audio::AudioSource* ButtonSound = nullptr;
     std::string MessageBubbleSound = "Audio/MessageBubble";
     std::string ButtonClick = "Audio/ButtonClick";
+    std::string RoomMessageSound = "Audio/RoomMessage";
+    std::string PushBannerSound = "Audio/PushBanner";
     std::deque<std::pair<std::string, bool>> PlayList;  // (track name, loop), played in order
 
     // Plays a track now with a cross-fade, unless it is the track already playing.
@@ -41,6 +43,7 @@ public:
     void StopBGM();
     void UpdateBGMVolume(float Volume) override;
     void UpdateEffectVolume(float Volume) override;
+    // Plays `effect` on the effect source (at the effects volume), cutting the one playing.
     void PlayButtonSound(SoundEffect effect);
     // The cross-fade to `clip` (a resource path; empty: no track), started by PlayBGM.
     engine::Routine FadeInBGM(std::string clip, bool loop);
@@ -50,6 +53,8 @@ protected:
     void Update(float dt) override;
 
 private:
+    const std::string& EffectClip(SoundEffect effect) const;
+
     engine::audio::AudioBackend* backend_;
 };
 

@@ -77,6 +77,8 @@ public:
     // The pause with the typing indicator before a text of `characters` characters, waiting on.
     static float TypingSeconds(std::size_t characters);
 
+    // The room shown (null before SetTalk).
+    const std::shared_ptr<MessageData>& room() const { return messageDataCache; }
     // The bubbles, top to bottom, and the answers offered.
     const std::vector<UIMessageComponent*>& bubbles() const { return MessageObjectList; }
     const std::vector<engine::Object*>& options() const { return OptionObjectList; }

@@ -12,6 +12,7 @@
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
+#include "game/widgets/AudioManager.h"
 #include "game/widgets/ScreenParts.h"
 #include "game/screens/chat/ChatOpener.h"
 #include "game/screens/chat/UIMessage.h"
@@ -72,6 +73,8 @@ void UIPushNotification::PopNofitication(const NotificationData& entry) {
     engine::Log::Info("Push notification: " + std::string(entry.Type == NotificationType::Post ? "post " : "account ") +
                       std::to_string(entry.Type == NotificationType::Post ? entry.PostID : entry.AccountID));
     gameObject().SetAsLastSibling();
+    // (the effect source's volume follows the sound setting)
+    if (AudioManager* audio = AudioManager::Instance(); audio && audio->ButtonSound) audio->PlayButtonSound(SoundEffect::PushBanner);
     PushAnimator->SetTrigger("Push");
     PushAnimator->SetBool("End", false);
     MessageText->SetText(GlobalDefine::GenerateNotificationText(entry));

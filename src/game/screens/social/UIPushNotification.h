@@ -1,6 +1,7 @@
 #pragma once
 // The push banner (screen tag PushNotification): opened when gameplay starts and always active,
-// it pushes every new notification once, one at a time, after a short random delay. A flick
+// it pushes every new notification once, one at a time, after a short random delay, with the
+// banner's tone. A flick
 // upward takes the banner away; a tap opens what it is about. A banner takes no tap in its first
 // half second on screen (the tap was meant for what it slid over), leaves the left column free so
 // the back control of the screen beneath stays in reach, and the very first banner carries a
