@@ -3,8 +3,8 @@
 // lines; the copies' repeated ids make it report many faults, so it is an upper bound).
 #include "Content.h"
 
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "game/core/GameSession.h"
 #include "game/tables/TableController.h"
 
 #include <benchmark/benchmark.h>
@@ -22,11 +22,9 @@ const fs::path kSource = VELMORA_SOURCE;
 
 void Lint(benchmark::State& state, const fs::path& content) {
     engine::Log::SetConsole(false);
-    const fs::path data = fs::temp_directory_path() / fmt::format("lint-bench-{}", ::getpid());
-    fs::create_directories(data);
     {
-        engine::Engine engine(engine::EngineConfig{.resourceRoot = kSource / "resources", .dataDir = data});
-        game::TableController& tables = *game::TableController::Instance();
+        game::GameSession session({.resourceRoot = kSource / "resources"});
+        game::TableController& tables = session.tables();
         std::size_t found = 0;
         for (auto _ : state) {
             lint::Content c = lint::ReadContent(kSource / "resources", content);
@@ -38,8 +36,6 @@ void Lint(benchmark::State& state, const fs::path& content) {
         }
         state.counters["diagnostics"] = static_cast<double>(found);
     }
-    game::TableController::ResetStatus();
-    fs::remove_all(data);
 }
 
 void BM_LintShipped(benchmark::State& state) { Lint(state, kSource / "content"); }

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/GameSession.h"
 #include "game/save/Base64.h"
 #include "game/save/SaveFormat.h"
 #include "game/save/SaveSystem.h"
@@ -19,22 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A headless engine with a preferences store in a folder of its own.
+// A game session with a preferences store in a folder of its own (removed with it).
 class BenchEngine {
 public:
-    BenchEngine()
-        : dir_(fs::temp_directory_path() / ("velmora-save-bench-" + std::to_string(::getpid()))),
-          engine_((fs::remove_all(dir_), engine::Log::SetConsole(false),
-                   engine::EngineConfig{.resourceRoot = dir_, .dataDir = dir_})) {}
-    ~BenchEngine() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    engine::Engine& engine() { return engine_; }
+    BenchEngine() : session_((engine::Log::SetConsole(false), game::GameSessionConfig{})) {}
+    engine::Engine& engine() { return session_.engine(); }
 
 private:
-    fs::path dir_;
-    engine::Engine engine_;
+    game::GameSession session_;
 };
 
 void Sizes(benchmark::State& state, const game::GameData& data) {

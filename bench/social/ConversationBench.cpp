@@ -58,7 +58,7 @@ struct Conversation : ChatSession, bench::SoftwareFrame {
         talk->Show();
         talk->SetTalk(room);
         for (int i = 0; i < 60; ++i) engine->RunFrame(1.0f / 90);  // slid in, at the bottom
-        while (talk->lastMessageIndex > 0) {
+        while (talk->firstShownIndex() > 0) {
             talk->SetBeforeMessage();
             engine->RunFrame(1.0f / 90);
         }
@@ -68,6 +68,9 @@ struct Conversation : ChatSession, bench::SoftwareFrame {
     ~Conversation() { session.reset(); }
     game::UIMessage* talk = nullptr;
     Clock::duration build{};
+    engine::ui::ScrollRect& scroll() const {
+        return *talk->gameObject().Find("Body/MessageScrollview")->GetComponent<engine::ui::ScrollRect>();
+    }
 };
 
 void BM_ConversationScroll(benchmark::State& state) {
@@ -81,8 +84,8 @@ void BM_ConversationScroll(benchmark::State& state) {
         // bottom to top, then back to the bottom
         const int step = static_cast<int>(n % (2 * kScrollFrames));
         const float t = static_cast<float>(step < kScrollFrames ? step : 2 * kScrollFrames - step) / kScrollFrames;
-        c.talk->MessageScrollview->StopMovement();
-        c.talk->MessageScrollview->SetVerticalNormalizedPosition(t);
+        c.scroll().StopMovement();
+        c.scroll().SetVerticalNormalizedPosition(t);
         const auto t0 = Clock::now();
         c.engine->RunFrame(1.0f / 90);
         total += Clock::now() - t0;
@@ -94,7 +97,7 @@ void BM_ConversationScroll(benchmark::State& state) {
     state.counters["render_ms"] = ms(c.render);
     state.counters["update_ms"] = ms(total - c.layout - c.render);
     state.counters["build_ms"] = std::chrono::duration<double, std::milli>(c.build).count();
-    state.counters["bubbles"] = static_cast<double>(c.talk->MessageObjectList.size());
+    state.counters["bubbles"] = static_cast<double>(c.talk->bubbles().size());
 }
 
 }  // namespace

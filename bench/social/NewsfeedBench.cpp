@@ -12,7 +12,7 @@
 #include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/social/UINewsfeed.h"
 #include "game/tables/TableController.h"
@@ -53,14 +53,14 @@ struct Feed : FeedSession, bench::SoftwareFrame {
         feed = screens.GetController<game::UINewsfeed>(game::UITAG::Newsfeed);
         feed->Show();
         const auto t0 = Clock::now();
-        feed->ShowPostCount = count;
-        feed->UpdatePost();
+        feed->ShowFirst(count);
         build = Clock::now() - t0;
     }
     // The session's scene, with the textures of its labels, goes before the frame's renderer.
     ~Feed() { session.reset(); }
     game::UINewsfeed* feed = nullptr;
     Clock::duration build{};
+    engine::ui::ScrollRect& scroll() const { return *feed->gameObject().Find("Scroll")->GetComponent<engine::ui::ScrollRect>(); }
 };
 
 void BM_NewsfeedScroll(benchmark::State& state) {
@@ -74,8 +74,8 @@ void BM_NewsfeedScroll(benchmark::State& state) {
         // top to bottom, then back to the top
         const int step = static_cast<int>(n % (2 * kScrollFrames));
         const float t = static_cast<float>(step < kScrollFrames ? step : 2 * kScrollFrames - step) / kScrollFrames;
-        f.feed->MainScrollView->StopMovement();
-        f.feed->MainScrollView->SetVerticalNormalizedPosition(1 - t);
+        f.scroll().StopMovement();
+        f.scroll().SetVerticalNormalizedPosition(1 - t);
         const auto t0 = Clock::now();
         f.engine->RunFrame(1.0f / 90);
         total += Clock::now() - t0;
@@ -87,7 +87,7 @@ void BM_NewsfeedScroll(benchmark::State& state) {
     state.counters["render_ms"] = ms(f.render);
     state.counters["update_ms"] = ms(total - f.layout - f.render);
     state.counters["build_ms"] = std::chrono::duration<double, std::milli>(f.build).count();
-    state.counters["cards"] = static_cast<double>(f.feed->PostList.size());
+    state.counters["cards"] = static_cast<double>(f.feed->cards().size());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct ChangedStoryTest : StoryTest {
     GameData& data() { return *player().gameData; }
     // Week 1 from a new game up to the family's second choice, saved.
     std::string PlayAndSave() {
-        auto& game = engine().scene().CreateObject("Game").AddComponent<GameController>();
+        auto& game = session().Start();
         engine().RunFrame();
         game.SwitchGameState(GameState::Gameplay);
         Answer(kFamily, 1);
@@ -50,7 +50,7 @@ struct ChangedStoryTest : StoryTest {
     }
     GameController& Reopen() {
         RestartEngine();
-        auto& game = engine().scene().CreateObject("Game").AddComponent<GameController>();
+        auto& game = session().Start();
         engine().RunFrame();
         return game;
     }

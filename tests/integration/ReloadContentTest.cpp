@@ -35,7 +35,7 @@ struct ReloadContentTest : StoryTest {
 constexpr std::int32_t kFamily = 2002001;
 
 TEST_F(ReloadContentTest, ReadsTheTablesAndTheWeeksStoryAgainAndKeepsTheProgress) {
-    auto& game = engine().scene().CreateObject("Game").AddComponent<GameController>();
+    auto& game = session().Start();
     engine().RunFrame();
     game.SwitchGameState(GameState::Gameplay);
     GameData& data = *player().gameData;

@@ -3,12 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/core/GameController.h"
-#include "game/core/PlayerController.h"
-#include "game/framework/UIController.h"
+#include "game/core/GameSession.h"
 #include "game/save/StoryMapping.h"
-#include "game/story/InkManager.h"
-#include "game/tables/TableController.h"
 
 #include <gtest/gtest.h>
 
@@ -32,27 +28,17 @@ const std::filesystem::path kSession = std::filesystem::path(VELMORA_SOURCE_DIR)
 
 class StoryConsoleTest : public ::testing::Test {
 protected:
-    StoryConsoleTest() {
+    static game::GameSessionConfig Config() {
         engine::Log::SetConsole(false);
-        game::TableController::ResetStatus();
-        game::InkManager::ResetStatus();
-        dataDir_ = std::filesystem::temp_directory_path() / ("velmora-console-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir_);
-        engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.resourceRoot = VELMORA_RESOURCES, .dataDir = dataDir_});
+        return {.resourceRoot = VELMORA_RESOURCES};
     }
-    ~StoryConsoleTest() override {
-        engine_.reset();
-        game::TableController::ResetStatus();
-        game::InkManager::ResetStatus();
-        std::filesystem::remove_all(dataDir_);
-    }
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Engine> engine_;
+    game::GameSession session_{Config()};
+    engine::Prefs& prefs() { return session_.engine().prefs(); }
 };
 
 TEST_F(StoryConsoleTest, ASessionReplaysOverAShippedWeekWithTheLogItDescribes) {
     engine::LogCapture log;
-    storyconsole::StoryConsole console(Read(kWeek01), "Week01.json", 1);
+    storyconsole::StoryConsole console(session_, Read(kWeek01), "Week01.json", 1);
     std::istringstream session(Read(kSession));
     for (std::string line; std::getline(session, line);) ASSERT_TRUE(console.Run(line)) << line;
     EXPECT_FALSE(console.Run("quit"));
@@ -70,7 +56,7 @@ TEST_F(StoryConsoleTest, ASessionReplaysOverAShippedWeekWithTheLogItDescribes) {
         EXPECT_EQ(log.Count(want), 1u) << want;
     }
     // The state saved under the test key is a story state of week 1.
-    const std::string record = engine_->prefs().GetString(storyconsole::StoryConsole::RecordKey);
+    const std::string record = prefs().GetString(storyconsole::StoryConsole::RecordKey);
     ASSERT_FALSE(record.empty());
     const auto saved = game::SaveMapping::DecodeStorySave(record);
     ASSERT_TRUE(saved);
@@ -80,11 +66,11 @@ TEST_F(StoryConsoleTest, ASessionReplaysOverAShippedWeekWithTheLogItDescribes) {
 
 TEST_F(StoryConsoleTest, TheManagerCommandsWaitForInitAndALoadOfNothingIsSaid) {
     engine::LogCapture log;
-    storyconsole::StoryConsole console(Read(kWeek01), "Week01.json", 1);
+    storyconsole::StoryConsole console(session_, Read(kWeek01), "Week01.json", 1);
     console.Run("start");
     EXPECT_TRUE(log.Contains("the story manager has no story yet: init first"));
     console.Run("init");
-    engine_->prefs().SetString(storyconsole::StoryConsole::RecordKey, "not a story state");
+    prefs().SetString(storyconsole::StoryConsole::RecordKey, "not a story state");
     console.Run("load");
     EXPECT_TRUE(log.Contains("\"TestInkRecord\" holds no story state"));
 }

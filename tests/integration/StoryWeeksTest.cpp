@@ -5,7 +5,7 @@
 // line and post text in both languages, every picture on disk and its variables left in range; the
 // last week ends into the ending, with the rows its rules pick from what was handed over.
 #include "StoryTestSupport.h"
-#include "game/core/LanguageCode.h"
+#include "game/base/LanguageCode.h"
 #include "game/tables/ContentData.h"
 
 #include <algorithm>
@@ -257,7 +257,7 @@ TEST_P(StoryWeeksTest, EndsWithEveryTextAndPicture) {
     const auto& [week, seed] = GetParam();
     std::mt19937 rng(seed);
     engine::LogCapture log;
-    auto& game = engine().scene().CreateObject("Game").AddComponent<GameController>();
+    auto& game = session().Start();
     engine().RunFrame();  // a new game and week 1
     game.SwitchGameState(GameState::Gameplay);
 

@@ -39,7 +39,7 @@ constexpr std::int32_t kFamily = 2002001, kTavo = 2001002, kZorbo = 2001007, kRe
 
 TEST_F(TwoWeeksTest, PlaysTwoWeeksFromANewGame) {
     engine::LogCapture log;
-    auto& game = engine().scene().CreateObject("Game").AddComponent<GameController>();
+    auto& game = session().Start();
     engine().RunFrame();  // start: tables, no saved game, a new game and week 1
 
     // ---- week 1 has started, waiting on the loading screen

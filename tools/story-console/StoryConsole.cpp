@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/GameSession.h"
 #include "game/save/StoryMapping.h"
 #include "game/story/InkManager.h"
 #include "game/story/MessageNode.h"
@@ -74,8 +75,8 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-StoryConsole::StoryConsole(std::string storyJson, std::string storyName, std::uint32_t seed)
-    : storyJson_(std::move(storyJson)), storyName_(std::move(storyName)), random_(seed) {
+StoryConsole::StoryConsole(game::GameSession& session, std::string storyJson, std::string storyName, std::uint32_t seed)
+    : session_(session), storyJson_(std::move(storyJson)), storyName_(std::move(storyName)), random_(seed) {
     try {
         story = std::make_unique<ink::Story>(storyJson_);
     } catch (const std::exception& e) {
@@ -147,32 +148,30 @@ bool StoryConsole::Run(std::string_view line) {
 // ---------------------------------------------------------------- through the story manager
 
 bool StoryConsole::ManagerReady() const {
-    if (managerInitialized_ && InkManager::Instance() && InkManager::Instance()->story) return true;
+    if (managerInitialized_ && session_.ink().story) return true;
     Refuse("the story manager has no story yet: init first");
     return false;
 }
 
 void StoryConsole::InitWithInkManager() {
     Say("OnInitWithInkManager");
-    game::TableController* tables = game::TableController::Instance();
-    if (!tables) return;
-    if (const game::TableLoadResult loaded = tables->InitCSV(); !loaded) {
+    if (const game::TableLoadResult loaded = session_.LoadTables(); !loaded) {
         Refuse(loaded.error);
         return;
     }
-    managerInitialized_ = InkManager::Instance()->InitNewStory(storyJson_, std::nullopt, storyName_);
+    managerInitialized_ = session_.ink().InitNewStory(storyJson_, std::nullopt, storyName_);
 }
 
 void StoryConsole::StartFromHeadWithInkManager() {
     Say("OnStartFromHeadWithInkManager");
     if (!ManagerReady()) return;
-    for (const auto& n : InkManager::Instance()->StartFromHead()) Say(Describe(*n));
+    for (const auto& n : session_.ink().StartFromHead()) Say(Describe(*n));
 }
 
 void StoryConsole::ContinueWithInkManager(const std::string& flow) {
     Say("OnContinueWithInkManager, curr flow: " + flow);
     if (!ManagerReady()) return;
-    for (const auto& n : InkManager::Instance()->ContinueFlow(flow.empty() ? UnnamedFlow : flow)) Say(Describe(*n));
+    for (const auto& n : session_.ink().ContinueFlow(flow.empty() ? UnnamedFlow : flow)) Say(Describe(*n));
 }
 
 void StoryConsole::SelectChoiceWithInkManager(const std::string& index) {
@@ -183,32 +182,31 @@ void StoryConsole::SelectChoiceWithInkManager(const std::string& index) {
         return;
     }
     if (!ManagerReady()) return;
-    InkManager::Instance()->SelectChoice(n, InkManager::DefaultFlowName);
+    session_.ink().SelectChoice(n, InkManager::DefaultFlowName);
 }
 
 void StoryConsole::SaveWithInkManager() {
     Say("OnSaveWithInkManager");
     if (!ManagerReady()) return;
-    const auto saved = InkManager::Instance()->SaveStory();
+    const auto saved = session_.ink().SaveStory();
     const std::string text = saved ? game::SaveMapping::EncodeStorySave(*saved) : std::string();
     Say("recordStory" + text);
-    if (engine::Engine* engine = engine::Engine::Current()) engine->prefs().SetString(RecordKey, text);
+    session_.engine().prefs().SetString(RecordKey, text);
 }
 
 void StoryConsole::LoadWithInkManager() {
     Say("OnLoadWithInkManager");
-    engine::Engine* engine = engine::Engine::Current();
-    const std::string text = engine ? engine->prefs().GetString(RecordKey) : std::string();
+    const std::string text = session_.engine().prefs().GetString(RecordKey);
     Say("recordStory" + text);
     if (!ManagerReady()) return;
     std::shared_ptr<game::StorySaveData> saved = game::SaveMapping::DecodeStorySave(text);
     if (!saved) Refuse(fmt::format("\"{}\" holds no story state; the story manager loads none", RecordKey));
-    InkManager::Instance()->LoadStory(std::move(saved));
+    session_.ink().LoadStory(std::move(saved));
 }
 
 void StoryConsole::SetVarTrue() {
     if (!ManagerReady()) return;
-    InkManager::Instance()->SetStoryVariable("M7_1_TEST", true);
+    session_.ink().SetStoryVariable("M7_1_TEST", true);
 }
 
 // ---------------------------------------------------------------- the console's own story

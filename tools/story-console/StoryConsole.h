@@ -4,7 +4,8 @@
 // choose, save, load, set-test-var); the other drives a story object of the console's own and
 // shows what the runtime yields (next, choices, random, flow-a, flow-b, flow-default, flow,
 // flows). Every message goes to the engine's log. A bad command or argument is one line of
-// error and changes nothing; the console never stops on one.
+// error and changes nothing; the console never stops on one. The managers are those of the game
+// session the console runs in.
 #include "ink/Story.h"
 
 #include <cstdint>
@@ -15,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace game {
+class GameSession;
+}
+
 namespace storyconsole {
 
 class StoryConsole {
@@ -24,7 +29,7 @@ public:
     static inline const std::string UnnamedFlow = "CONSOLE_FLOW";
 
     // `storyJson` is the compiled story, `storyName` names it in messages; `seed` drives `random`.
-    StoryConsole(std::string storyJson, std::string storyName, std::uint32_t seed);
+    StoryConsole(game::GameSession& session, std::string storyJson, std::string storyName, std::uint32_t seed);
     ~StoryConsole();
 
     // Runs one command line; false after `quit`. Blank lines and lines starting with '#' do nothing.
@@ -56,6 +61,7 @@ private:
     void SwitchDefaultFlow();
     void FlowReport();
 
+    game::GameSession& session_;
     std::string storyJson_;
     std::string storyName_;
     std::unique_ptr<ink::Story> story;  // the console's own

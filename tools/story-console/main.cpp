@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/GameSession.h"
 
 #include <charconv>
 #include <cstdio>
@@ -92,15 +93,15 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(args.data, ec);
     try {
-        engine::Engine engine({.resourceRoot = args.tables, .dataDir = args.data, .seed = args.seed, .headless = true});
+        game::GameSession session({.resourceRoot = args.tables, .dataDir = args.data, .seed = args.seed});
         engine::Log::OpenFile(args.data / "story-console.log");
-        storyconsole::StoryConsole console(storyText.str(), args.story.filename().string(), args.seed);
+        storyconsole::StoryConsole console(session, storyText.str(), args.story.filename().string(), args.seed);
         storyconsole::LineReader reader(commands, storyconsole::StoryConsole::CommandNames());
         if (reader.interactive()) std::cout << "Velmora story console on " << args.story.string() << " (help lists the commands)\n";
         while (auto line = reader.Next()) {
             if (!console.Run(*line)) break;
         }
-        engine.prefs().Flush();
+        session.engine().prefs().Flush();
     } catch (const engine::PrefsError& e) {
         std::cerr << "story-console: the preferences store in " << args.data << " cannot be used: " << e.what() << "\n";
         if (commands) std::fclose(commands);

@@ -3,9 +3,9 @@
 #include "Content.h"
 #include "TextSync.h"
 
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
-#include "game/core/LanguageCode.h"
+#include "game/base/LanguageCode.h"
 #include "game/story/StoryTags.h"
 
 #include <fmt/format.h>

@@ -3,9 +3,9 @@
 #include "Content.h"
 
 #include "engine/ui/TemplateFactory.h"
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
-#include "game/core/LanguageCode.h"
+#include "game/base/LanguageCode.h"
 #include "game/story/StoryTags.h"
 #include "game/tables/CsvReader.h"
 #include "game/tables/ResourcesLoader.h"

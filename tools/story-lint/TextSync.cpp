@@ -1,6 +1,6 @@
 #include "TextSync.h"
 
-#include "game/core/LanguageCode.h"
+#include "game/base/LanguageCode.h"
 #include "game/story/StoryTags.h"
 #include "game/tables/CsvLineScanner.h"
 

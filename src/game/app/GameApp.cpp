@@ -9,7 +9,7 @@
 #include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/chat/RoomMessageTone.h"
 #include "game/save/SaveJson.h"

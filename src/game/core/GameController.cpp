@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/core/PlayerController.h"
-#include "game/core/SoundVolumeTarget.h"
+#include "game/base/SoundVolumeTarget.h"
 #include "game/framework/UIController.h"
 #include "game/save/SaveSystem.h"
 #include "game/tables/TableController.h"

@@ -3,8 +3,8 @@
 // runs the game-state machine, which loads every table, loads the saved game or makes a new one,
 // attaches the player's progress to the story manager and opens the first screens. Every restart
 // from the system screens enters the machine again at Init (GameRestart.h).
-#include "game/core/GameState.h"
-#include "game/core/Singleton.h"
+#include "game/base/GameState.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

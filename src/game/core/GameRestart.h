@@ -1,7 +1,7 @@
 #pragma once
 // The two ways the system screens restart the game without leaving the scene. Each screen closes
 // itself first, then calls one of these.
-#include "game/core/GameData.h"
+#include "game/data/GameData.h"
 
 namespace game {
 

@@ -25,15 +25,9 @@ std::filesystem::path FreshDataDir() {
 
 }  // namespace
 
-void ResetWhenSessionEnds(void (*reset)()) {
-    if (gCurrent) gCurrent->ResetAtTeardown(reset);
-}
-
 GameSession* GameSession::Current() { return gCurrent; }
 
-void GameSession::ResetAtTeardown(void (*reset)()) {
-    if (std::find(teardown_.begin(), teardown_.end(), reset) == teardown_.end()) teardown_.push_back(reset);
-}
+void GameSession::ResetAtTeardown(void (*reset)()) { teardown_.Add(reset); }
 
 GameSession::GameSession(GameSessionConfig config) {
     if (gCurrent) throw std::logic_error("a game session is already running in this process");
@@ -54,6 +48,7 @@ GameSession::GameSession(GameSessionConfig config) {
                                                                     .seed = config.seed,
                                                                     .headless = config.headless},
                                                std::move(platform));
+    RoomHost::Install(&rooms_);
     engine_->AddFrameEndHook([] {
         if (PlayerController* player = PlayerController::Existing()) player->SavePoint();
     });
@@ -61,7 +56,8 @@ GameSession::GameSession(GameSessionConfig config) {
 
 GameSession::~GameSession() {
     engine_.reset();  // the scene with every manager (each asks to be reset), then the services
-    for (auto reset : teardown_) reset();
+    RoomHost::Install(nullptr);
+    teardown_.Run();
     if (ownsDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);

@@ -11,7 +11,9 @@
 // The session hooks the frame's save point (PlayerController::SavePoint) to the end of every
 // frame, after every update, routine and teardown of that frame.
 #include "engine/core/Engine.h"
-#include "game/core/GameState.h"
+#include "game/base/GameState.h"
+#include "game/base/SessionTeardown.h"
+#include "game/core/PlayerRoomHost.h"
 #include "game/tables/TableController.h"
 
 #include <cstdint>
@@ -81,7 +83,8 @@ private:
     bool ownsDataDir_ = false;
     std::unique_ptr<engine::Engine> engine_;
     GameController* controller_ = nullptr;
-    std::vector<void (*)()> teardown_;
+    SessionTeardown teardown_;
+    PlayerRoomHost rooms_;  // the chat rooms' host while the session runs
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/core/ImageLoader.h"
 
 #include "engine/core/Engine.h"
-#include "game/core/GlobalDefine.h"
-#include "game/core/LanguageCode.h"
+#include "game/data/GlobalDefine.h"
+#include "game/base/LanguageCode.h"
 #include "game/tables/TableController.h"
 
 #include <fmt/format.h>

@@ -10,8 +10,8 @@
 // it produces into the chat rooms, listens to the story manager's three events, records
 // achievements and moves on to the next week. Every frame it stores the story state when a chat
 // room changed and runs a due autosave.
-#include "game/core/GameData.h"
-#include "game/core/Singleton.h"
+#include "game/data/GameData.h"
+#include "game/base/Singleton.h"
 #include "game/core/TriggerDispatchGuard.h"
 #include "game/story/MessageData.h"
 #include "game/story/StoryEvent.h"

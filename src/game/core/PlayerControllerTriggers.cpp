@@ -2,7 +2,7 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/log/Log.h"
 #include "game/core/GameController.h"
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 #include "game/core/PlayerController.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"

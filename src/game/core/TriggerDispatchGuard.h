@@ -2,7 +2,7 @@
 // Keeps track of the trigger events being dispatched, so that a chain of trigger rules that leads
 // back to an event still being dispatched (a cycle in the Trigger table) is found and skipped
 // instead of recursing without end.
-#include "game/core/Enums.h"
+#include "game/base/Enums.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // screens shown, in the order they were opened, and its top receives the back key. Every screen is
 // a child of the object that carries the UIController, so sibling order is draw order.
 #include "engine/core/Object.h"
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/framework/UIControllerBasic.h"
 #include "game/framework/UITAG.h"
 

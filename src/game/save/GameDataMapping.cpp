@@ -1,6 +1,6 @@
 #include "game/save/GameDataMapping.h"
 
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 #include "game/save/StoryMapping.h"
 
 #include <fmt/format.h>

@@ -10,8 +10,8 @@
 // Reading starts from each record's parameterless constructor and applies the fields present, so a
 // field left out keeps the constructor's value and repeated fields are appended to the lists the
 // constructor made.
-#include "game/core/DateTime.h"
-#include "game/core/GameData.h"
+#include "game/base/DateTime.h"
+#include "game/data/GameData.h"
 #include "game/save/proto/save.pb.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // records, with the field numbers of the generated messages, the bytes that building the messages
 // of proto/save.proto (GameDataMapping.h) and serializing them would give: the same rules, the
 // same order. The tests and the fuzz target hold the two writers to the same bytes.
-#include "game/core/GameData.h"
+#include "game/data/GameData.h"
 
 #include <cstddef>
 #include <memory>

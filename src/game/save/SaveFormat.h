@@ -1,7 +1,7 @@
 #pragma once
 // One stored progress: the bytes of a GameData message (proto/save.proto), and the Base64 text of
 // those bytes that the preferences keys hold.
-#include "game/core/GameData.h"
+#include "game/data/GameData.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A stored progress as readable JSON: the fields of the save messages under their own names
 // (StroyDay, PostList, SaveTime with its value and scale, maps as lists of key/value entries).
-#include "game/core/GameData.h"
+#include "game/data/GameData.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // The numbered save records: "Record000", "Record001", ... Records 0 and 1 are the autosaves made
 // at the start of each story week (record 0 the latest, record 1 the one before); manual records
 // start at 2, and "RecordMax" is the highest manual record number handed out.
-#include "game/core/GameData.h"
+#include "game/data/GameData.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // Base64 text of one GameData message (SaveFormat.h), and the download flag "DownloadAsset".
 // Static; it reaches the preferences store through the running engine. Without an engine every
 // operation logs an error and finds nothing.
-#include "game/core/GameData.h"
+#include "game/data/GameData.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The chat rooms (GameData.MessageList) and the story state (GameData.StorySaveData) in the
 // stored form; part of the mapping of GameDataMapping.h.
-#include "game/core/GameData.h"
+#include "game/data/GameData.h"
 #include "game/save/proto/save.pb.h"
 
 #include <memory>

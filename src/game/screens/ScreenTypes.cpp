@@ -1,7 +1,7 @@
 #include "game/screens/ScreenTypes.h"
 
-#include "game/framework/widgets/ReaderTextScale.h"
-#include "game/framework/widgets/WidgetTypes.h"
+#include "game/widgets/ReaderTextScale.h"
+#include "game/widgets/WidgetTypes.h"
 #include "game/screens/chat/ChatScreens.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/social/SocialScreens.h"

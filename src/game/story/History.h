@@ -1,6 +1,6 @@
 #pragma once
 // One entry of a chat room's history: what was shown, by whom, and whether the player has seen it.
-#include "game/core/GlobalDefine.h"
+#include "game/base/GameIds.h"
 #include "game/story/StoryEnums.h"
 
 #include <cstdint>
@@ -25,7 +25,7 @@ struct History {
         : AccountID(account), MessageContent(messageContent), Frame(frame), ImageName(std::move(imageName)),
           Tags(std::move(tags)) {}
 
-    bool isPlayer() const { return AccountID == GlobalDefine::PlayerAccountID; }
+    bool isPlayer() const { return AccountID == ids::PlayerAccountID; }
 };
 
 }  // namespace game

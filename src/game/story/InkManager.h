@@ -10,7 +10,7 @@
 //
 // Story faults (a story that does not load, a bad path, a line with too few tags) are logged with
 // the story's name and the flow and never stop the game.
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/story/MessageNode.h"
 #include "game/story/StoryEvent.h"
 #include "game/story/StoryEventArgs.h"

@@ -1,8 +1,8 @@
 #include "game/story/MessageData.h"
 
 #include "engine/analytics/Analytics.h"
-#include "game/core/PlayerController.h"
 #include "game/story/InkManager.h"
+#include "game/story/RoomHost.h"
 
 #include <utility>
 
@@ -11,11 +11,11 @@ namespace game {
 namespace {
 
 void FireNodeTrigger(std::int32_t nodeID) {
-    if (auto* player = PlayerController::Instance()) player->InvokeTrigger(TriggerType::MESSAGENODE, nodeID);
+    if (RoomHost* host = RoomHost::Current()) host->InvokeNodeTrigger(nodeID);
 }
 
 void MarkChatDataChanged() {
-    if (auto* player = PlayerController::Instance()) player->SetMessageDataDirty();
+    if (RoomHost* host = RoomHost::Current()) host->SetMessageDataDirty();
 }
 
 std::vector<MessageNodePtr> Continue(const MessageNode& from) {
@@ -50,10 +50,7 @@ void MessageData::MessageStart(const MessageNodePtr& storyNode) {
     if (storyNode->NodeStatus == NodeStatus::Normal) NextMessage();
     else MarkChatDataChanged();
     if (storyNode->TID > 0) {
-        if (auto* player = PlayerController::Instance(); player && player->gameData) {
-            player->gameData->Notifications.push_back(std::make_shared<NotificationData>(
-                NotificationType::Message, ChatRoomID, storyNode->TID, storyNode->AtList, 0));
-        }
+        if (RoomHost* host = RoomHost::Current()) host->AddMessageNotification(ChatRoomID, storyNode->TID, storyNode->AtList);
     }
 }
 
@@ -77,7 +74,7 @@ void MessageData::NextMessage() {
         MessageNodePtr node = top.nodes[top.next++];
         if (!node || node->NodeStatus == NodeStatus::None) continue;
         if (node->ChatRoomID != ChatRoomID) {
-            if (auto* player = PlayerController::Instance()) player->HandleNewMessage(node);
+            if (RoomHost* host = RoomHost::Current()) host->HandleNewMessage(node);
             continue;
         }
         CurrentNode = node;
@@ -106,7 +103,7 @@ void MessageData::SelectOption(MessageNodePtr data) {
     NextMessage();
     // Lines that waited behind the choice go in now, unless the room's own flow stopped at
     // another choice.
-    if (auto* player = PlayerController::Instance(); player && !WaitingNodes.empty()) player->FileWaitingNodes(*this);
+    if (RoomHost* host = RoomHost::Current(); host && !WaitingNodes.empty()) host->FileWaitingNodes(*this);
     engine::Analytics::Log("Message", {{"Select", std::to_string(data->NodeID)}});
 }
 

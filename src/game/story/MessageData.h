@@ -21,7 +21,7 @@ public:
     MessageNodePtr CurrentNode;
     std::vector<History> HistoryMessage;  // oldest first
     // Lines of other flows that arrived while the room waited on the player's choice, oldest
-    // first; filed once the choice is made (PlayerController::HandleNewMessage).
+    // first; filed once the choice is made (RoomHost::HandleNewMessage).
     std::vector<MessageNodePtr> WaitingNodes;
     std::string UnknownFields;            // fields of a later version, in their wire bytes (see GameData)
 

@@ -1,6 +1,6 @@
 #pragma once
 // The payloads of the story manager's three events, set once by their constructors.
-#include "game/core/Enums.h"
+#include "game/base/Enums.h"
 #include "game/story/MessageNode.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // story variables, which carry over from one week's story to the next. The story manager owns it
 // and updates it in place; GameData holds the same object.
 #include "game/story/StoryEnums.h"
-#include "game/tables/OrderedMap.h"
+#include "game/base/OrderedMap.h"
 
 #include <cstdint>
 #include <map>

@@ -2,7 +2,7 @@
 // A row of the Account table. Columns: 0 account id, 1 text id of the display name, 2 text id of
 // the profile, 3 AccountType, 4 handle, 5 follower count, 6-8 up to three follower account ids
 // (reading stops at the first missing or empty cell).
-#include "game/core/Enums.h"
+#include "game/base/Enums.h"
 #include "game/tables/BaseTable.h"
 
 #include <cstdint>

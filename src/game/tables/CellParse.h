@@ -8,7 +8,7 @@
 //   date-time:   the forms of DateTime::Parse ("2021-08-08 10:30", "2021/8/8 10:30", "2021-08-08")
 // The empty text is none of them.
 #include "base/Trim.h"
-#include "game/core/Enums.h"
+#include "game/base/Enums.h"
 
 #include <cstdint>
 #include <optional>

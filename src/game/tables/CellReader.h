@@ -2,7 +2,7 @@
 // Reads typed cells of one grid row for a row record. A cell that does not hold its kind throws
 // TableError naming the table, the line, the column and the text found (see CellParse.h for the
 // accepted forms).
-#include "game/core/DateTime.h"
+#include "game/base/DateTime.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/CsvGrid.h"
 #include "game/tables/TableError.h"

@@ -1,6 +1,6 @@
 #include "game/tables/ContentData.h"
 
-#include "game/core/LanguageCode.h"
+#include "game/base/LanguageCode.h"
 #include "game/tables/CellReader.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // fresh record of type T fills itself from each grid row after the header.
 #include "game/tables/BaseTable.h"
 #include "game/tables/CsvGrid.h"
-#include "game/tables/OrderedMap.h"
+#include "game/base/OrderedMap.h"
 #include "game/tables/TableError.h"
 #include "game/tables/TextAsset.h"
 

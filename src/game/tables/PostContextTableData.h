@@ -3,7 +3,7 @@
 // Columns: 0 row id, 1 post id, 2 Order, 3 author, 4 text id, then four poll options of three
 // columns each (5-7, 8-10, 11-13, 14-16: option id, option text id, result share; an option id of
 // 0 or less is no option), 17-19 tagged account ids (0 or less for none), 20 IsShow, 21 LikeCount.
-#include "game/core/PostVoteData.h"
+#include "game/tables/PostVoteData.h"
 #include "game/tables/BaseTable.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // A row of the Post table, one newsfeed post. Columns: 0 post id, 1 author's account id,
 // 2 the post's date-time, 3 its picture (empty for none).
-#include "game/core/DateTime.h"
+#include "game/base/DateTime.h"
 #include "game/tables/BaseTable.h"
 
 #include <cstdint>

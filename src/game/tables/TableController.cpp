@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
-#include "game/core/GlobalDefine.h"
-#include "game/core/LanguageCode.h"
+#include "game/base/GameIds.h"
+#include "game/base/LanguageCode.h"
 #include "game/tables/ResourcesLoader.h"
 #include "game/tables/TableError.h"
 
@@ -136,7 +136,7 @@ std::vector<std::int32_t> TableController::RandomTodoList(std::int32_t week) con
 }
 
 std::vector<std::int32_t> TableController::RandomTodoList(std::int32_t week, engine::Random& random) const {
-    const std::int32_t rowId = GlobalDefine::GetTodoListID(week);
+    const std::int32_t rowId = ids::TodoListID(week);
     const TodoListTableData* row = _TodoListTable.Find(rowId);
     if (!row) {
         engine::Log::Error(fmt::format("No TodoList row {} for week {}", rowId, week));
@@ -154,7 +154,7 @@ std::vector<std::int32_t> TableController::RandomTodoList(std::int32_t week, eng
 }
 
 std::string TableController::GetTodoOptionContent(std::int32_t week, std::int32_t triggerID) const {
-    const std::int32_t rowId = GlobalDefine::GetTodoListID(week);
+    const std::int32_t rowId = ids::TodoListID(week);
     const TodoListTableData* row = _TodoListTable.Find(rowId);
     if (row) {
         if (const std::int32_t* text = row->FixOption.Find(triggerID)) return GetLocaliztionText(*text);

@@ -5,7 +5,7 @@
 // of starting.
 #include "base/Signal.h"
 #include "engine/platform/Random.h"
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/tables/CsvReader.h"
 #include "game/tables/TableList.h"
 

@@ -5,7 +5,7 @@
 // 25 how many options the week offers in all. A key of 0 or less is no option; a key repeated
 // within the fixed or within the random options is an error.
 #include "game/tables/BaseTable.h"
-#include "game/tables/OrderedMap.h"
+#include "game/base/OrderedMap.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // special id, a post id or a flag id), 2 its TriggerType, 3 the id of the event that fires the
 // rule, 4 the TriggerType of that event. The two condition flag ids have no column and stay 0,
 // so every shipped rule is unconditional.
-#include "game/core/Enums.h"
+#include "game/base/Enums.h"
 #include "game/tables/BaseTable.h"
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 // open conversation, and a push banner. Both play on the effect source, as the bubble and the
 // click do, so they follow the sound-effect setting the same way.
 #include "ChatScreenTest.h"
-#include "game/framework/widgets/AudioManager.h"
+#include "game/data/GlobalDefine.h"
+#include "game/widgets/AudioManager.h"
 #include "game/screens/chat/ChatOpener.h"
 #include "game/screens/chat/RoomMessageTone.h"
 #include "game/screens/chat/UIMessage.h"

@@ -1,6 +1,7 @@
 // The chat list: paging ten rooms at a time (button and pull), rows in the list's order, the
 // preview of the last entry by its kind, and the unread badge.
 #include "ChatScreenTest.h"
+#include "../widgets/Parts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,7 +18,7 @@ struct ChatListTest : ChatScreenTest {
     // The shown rows, top to bottom.
     std::vector<UIMessageListComponent*> Rows() {
         std::vector<UIMessageListComponent*> rows;
-        engine::Object& root = *List().ListRoot;
+        engine::Object& root = PartOf(List(), "TalkLayer/Scroll/ListRoot");
         for (std::size_t i = 0; i < root.childCount(); ++i) {
             auto* row = root.child(i)->GetComponent<UIMessageListComponent>();
             if (row && root.child(i)->activeSelf()) rows.push_back(row);
@@ -29,8 +30,8 @@ struct ChatListTest : ChatScreenTest {
 TEST_F(ChatListTest, WithoutRoomsOnlyTheEmptyTextShows) {
     List().Show();
     Frames(2);
-    EXPECT_TRUE(List().NoMessageText->gameObject().activeSelf());
-    EXPECT_FALSE(List().TalkLayer->activeSelf());
+    EXPECT_TRUE(PartGet<engine::ui::Label>(List(), "NoMessageText").gameObject().activeSelf());
+    EXPECT_FALSE(PartOf(List(), "TalkLayer").activeSelf());
 }
 
 TEST_F(ChatListTest, TwentyFiveRoomsPageByTenWithTheButtonAndByOnePullPastTheBottom) {
@@ -38,21 +39,21 @@ TEST_F(ChatListTest, TwentyFiveRoomsPageByTenWithTheButtonAndByOnePullPastTheBot
     List().Show();
     Frames(2);
     EXPECT_EQ(Rows().size(), 10u);
-    EXPECT_TRUE(List().ReadMoreButton->gameObject().activeSelf());
-    EXPECT_EQ(List().ReadMoreButton->gameObject().GetSiblingIndex(), List().ListRoot->childCount() - 1);
-    EXPECT_EQ(Rows().front()->messageDataCache, player().gameData->MessageList.front()) << "the list's order";
+    EXPECT_TRUE(PartGet<engine::ui::Button>(List(), "TalkLayer/Scroll/ListRoot/ReadMore").gameObject().activeSelf());
+    EXPECT_EQ(PartGet<engine::ui::Button>(List(), "TalkLayer/Scroll/ListRoot/ReadMore").gameObject().GetSiblingIndex(), PartOf(List(), "TalkLayer/Scroll/ListRoot").childCount() - 1);
+    EXPECT_EQ(Rows().front()->room(), player().gameData->MessageList.front()) << "the list's order";
 
-    List().ReadMoreButton->onClick.Invoke();
+    PartGet<engine::ui::Button>(List(), "TalkLayer/Scroll/ListRoot/ReadMore").onClick.Invoke();
     EXPECT_EQ(Rows().size(), 20u);
     // Pulled past the bottom: one page, however many frames it stays pulled.
-    List().scrollView->SetVerticalNormalizedPosition(-0.2f);
-    List().scrollView->StopMovement();
+    PartGet<engine::ui::ScrollRect>(List(), "TalkLayer/Scroll").SetVerticalNormalizedPosition(-0.2f);
+    PartGet<engine::ui::ScrollRect>(List(), "TalkLayer/Scroll").StopMovement();
     Frames(1);
     EXPECT_EQ(Rows().size(), 25u);
-    EXPECT_FALSE(List().ReadMoreButton->gameObject().activeSelf());
-    EXPECT_EQ(List().ShowMessageCount, 30);
+    EXPECT_FALSE(PartGet<engine::ui::Button>(List(), "TalkLayer/Scroll/ListRoot/ReadMore").gameObject().activeSelf());
+    EXPECT_EQ(List().shownCount(), 30);
     Frames(3);
-    EXPECT_EQ(List().ShowMessageCount, 30) << "no second page while the list stays pulled";
+    EXPECT_EQ(List().shownCount(), 30) << "no second page while the list stays pulled";
 }
 
 TEST_F(ChatListTest, PreviewAndBadgeFollowTheRoom) {
@@ -80,7 +81,7 @@ TEST_F(ChatListTest, PreviewAndBadgeFollowTheRoom) {
     Frames(2);
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 8u);
-    auto preview = [&](int k) { return rows[k]->PreviewContent->text(); };
+    auto preview = [&](int k) { return PartGet<engine::ui::Label>(*rows[k], "PreviewContent").text(); };
     EXPECT_EQ(preview(0), "Received.");
     EXPECT_EQ(preview(1), "[Photo]");
     EXPECT_EQ(preview(2), "[Sticker]");
@@ -88,24 +89,24 @@ TEST_F(ChatListTest, PreviewAndBadgeFollowTheRoom) {
     EXPECT_EQ(preview(4), "<sprite name=EM22>");
     EXPECT_EQ(preview(5).rfind("matchmaker temple first. <color=#0c85a8>Wemble</color>", 0), 0u) << preview(5);
     // A preview longer than its row is cut to fit, with an ellipsis.
-    const float width = engine::ui::RectSize(rows[5]->PreviewContent->gameObject()).x;
-    EXPECT_LE(rows[5]->PreviewContent->preferredWidth(), width);
+    const float width = engine::ui::RectSize(PartGet<engine::ui::Label>(*rows[5], "PreviewContent").gameObject()).x;
+    EXPECT_LE(PartGet<engine::ui::Label>(*rows[5], "PreviewContent").preferredWidth(), width);
     EXPECT_EQ(preview(5).substr(preview(5).size() - 3), "\u2026");
-    EXPECT_EQ(rows[0]->Account->text(), "Zorbo");
-    EXPECT_EQ(rows[0]->UnreadCount->text(), "1");
-    EXPECT_TRUE(rows[1]->Unread->gameObject().activeSelf());
-    EXPECT_EQ(rows[1]->UnreadCount->text(), "2");
-    EXPECT_EQ(rows[1]->Background->color, rows[1]->BackgroundUnreadColor);
-    EXPECT_TRUE(rows[6]->Unread->gameObject().activeSelf());
-    EXPECT_EQ(rows[6]->UnreadCount->text(), "1") << "read through, waiting for a choice";
-    EXPECT_FALSE(rows[7]->Unread->gameObject().activeSelf());
-    EXPECT_EQ(rows[7]->Background->color, (engine::ui::Color{1, 1, 1, 1}));
+    EXPECT_EQ(PartGet<engine::ui::Label>(*rows[0], "Account").text(), "Zorbo");
+    EXPECT_EQ(PartGet<engine::ui::Label>(*rows[0], "Unread/UnreadCount").text(), "1");
+    EXPECT_TRUE(PartGet<engine::ui::Image>(*rows[1], "Unread").gameObject().activeSelf());
+    EXPECT_EQ(PartGet<engine::ui::Label>(*rows[1], "Unread/UnreadCount").text(), "2");
+    EXPECT_EQ(rows[1]->gameObject().GetComponent<engine::ui::Image>()->color, rows[1]->unreadColor());
+    EXPECT_TRUE(PartGet<engine::ui::Image>(*rows[6], "Unread").gameObject().activeSelf());
+    EXPECT_EQ(PartGet<engine::ui::Label>(*rows[6], "Unread/UnreadCount").text(), "1") << "read through, waiting for a choice";
+    EXPECT_FALSE(PartGet<engine::ui::Image>(*rows[7], "Unread").gameObject().activeSelf());
+    EXPECT_EQ(rows[7]->gameObject().GetComponent<engine::ui::Image>()->color, (engine::ui::Color{1, 1, 1, 1}));
 
     // The room that becomes the most recently active moves to the first row.
     auto& list = player().gameData->MessageList;
     std::rotate(list.begin(), list.end() - 1, list.end());
     List().UpdatePage();
-    EXPECT_EQ(Rows().front()->messageDataCache, read);
+    EXPECT_EQ(Rows().front()->room(), read);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ public:
         RegisterScreenTypes(ui_->templates());
         canvas_ = &ui_->CreateCanvas(engine->scene(), "Canvas");
         ui_->Attach(*engine);
-        EXPECT_TRUE(TableController::Instance()->InitCSV().ok);
+        EXPECT_TRUE(session_->LoadTables().ok);
         player().gameData = std::make_unique<GameData>();
         player().gameData->Language = 10;
         auto& screens = canvas_->gameObject().AddChild("Screens");
@@ -52,8 +52,9 @@ public:
         ui_.reset();
     }
 
+    GameSession& session() { return *session_; }
     engine::Engine& engine() { return session_->engine(); }
-    PlayerController& player() { return *PlayerController::Instance(); }
+    PlayerController& player() { return session_->player(); }
     UIController& registry() { return *registry_; }
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) session_->RunFrame();

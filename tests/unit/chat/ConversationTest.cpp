@@ -2,6 +2,7 @@
 // reveal of new entries with its typing pauses in both pacing modes, the like, the options panel,
 // the slide in and the swipe to close.
 #include "ChatScreenTest.h"
+#include "../widgets/Parts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -39,27 +40,27 @@ TEST_F(ConversationTest, OpensOnTheLastThirtyEntriesAndLoadsOlderOnesAbove) {
     room->SetRead();
     Open(room);
     Frames(30);
-    EXPECT_EQ(Talk().MessageObjectList.size(), 30u);
-    EXPECT_EQ(Talk().lastMessageIndex, 15);
-    EXPECT_EQ(Talk().AccountName->text(), "Dask");
-    EXPECT_FLOAT_EQ(Talk().MessageScrollview->verticalNormalizedPosition(), 0) << "all read: at the bottom";
-    EXPECT_FALSE(Talk().IsOptionOpened);
+    EXPECT_EQ(Talk().bubbles().size(), 30u);
+    EXPECT_EQ(Talk().firstShownIndex(), 15);
+    EXPECT_EQ(PartGet<engine::ui::Label>(Talk(), "Header/AccountName").text(), "Dask");
+    EXPECT_FLOAT_EQ(PartGet<engine::ui::ScrollRect>(Talk(), "Body/MessageScrollview").verticalNormalizedPosition(), 0) << "all read: at the bottom";
+    EXPECT_FALSE(Talk().optionsOpen());
 
     // Pulled past the top and released: entries 0 to 14 come above.
-    Talk().MessageScrollview->SetVerticalNormalizedPosition(1.1f);
+    PartGet<engine::ui::ScrollRect>(Talk(), "Body/MessageScrollview").SetVerticalNormalizedPosition(1.1f);
     Talk().OnDragEnd(0);
-    EXPECT_TRUE(Talk().isAdjustAfterExpand);
-    Talk().MessageScrollview->SetVerticalNormalizedPosition(1.0f);
-    Talk().MessageScrollview->StopMovement();
+    EXPECT_TRUE(Talk().adjustingAfterExpand());
+    PartGet<engine::ui::ScrollRect>(Talk(), "Body/MessageScrollview").SetVerticalNormalizedPosition(1.0f);
+    PartGet<engine::ui::ScrollRect>(Talk(), "Body/MessageScrollview").StopMovement();
     Frames(1);
-    EXPECT_FALSE(Talk().isAdjustAfterExpand);
-    EXPECT_EQ(Talk().MessageObjectList.size(), 45u);
-    EXPECT_EQ(Talk().lastMessageIndex, 0);
-    const auto& bubbles = Talk().MessageObjectList;
+    EXPECT_FALSE(Talk().adjustingAfterExpand());
+    EXPECT_EQ(Talk().bubbles().size(), 45u);
+    EXPECT_EQ(Talk().firstShownIndex(), 0);
+    const auto& bubbles = Talk().bubbles();
     EXPECT_EQ(bubbles.front()->gameObject().GetSiblingIndex(), 0u);
-    EXPECT_TRUE(bubbles.front()->Name->gameObject().activeSelf()) << "the oldest bubble shows the name";
-    EXPECT_FALSE(bubbles[1]->Name->gameObject().activeSelf());
-    EXPECT_FALSE(bubbles[15]->Name->gameObject().activeSelf()) << "the old page joins the group below it";
+    EXPECT_TRUE(PartOf(*bubbles.front(), "Name").activeSelf()) << "the oldest bubble shows the name";
+    EXPECT_FALSE(PartOf(*bubbles[1], "Name").activeSelf());
+    EXPECT_FALSE(PartOf(*bubbles[15], "Name").activeSelf()) << "the old page joins the group below it";
 }
 
 TEST_F(ConversationTest, OpensAtTheFirstUnreadEntryAndOffersTheChoicesOnThePanelUnderTheNewestLine) {
@@ -67,31 +68,31 @@ TEST_F(ConversationTest, OpensAtTheFirstUnreadEntryAndOffersTheChoicesOnThePanel
     for (int i = 0; i < 4; ++i) room->HistoryMessage[i].Read = true;
     OfferChoices(room, {Choice(room, 50102101, 0), Choice(room, 50102102, 1)});
     Open(room);
-    EXPECT_EQ(Talk().lastReadIndex, 4);
+    EXPECT_EQ(Talk().firstUnreadIndex(), 4);
     Frames(40);
-    EXPECT_TRUE(Talk().IsOptionOpened);
-    ASSERT_EQ(Talk().OptionObjectList.size(), 2u);
-    EXPECT_TRUE(Talk().OptionContent->activeSelf());
-    EXPECT_FALSE(Talk().ImageOptionContent->activeSelf());
-    EXPECT_FLOAT_EQ(Talk().TalkLayoutBackground->color.a, 1);
-    const float optionHeight = engine::ui::RectSize(*Talk().OptionObjectList[0]).y;
+    EXPECT_TRUE(Talk().optionsOpen());
+    ASSERT_EQ(Talk().options().size(), 2u);
+    EXPECT_TRUE(PartOf(Talk(), "Body/OptionLayout/OptionContent").activeSelf());
+    EXPECT_FALSE(PartOf(Talk(), "Body/OptionLayout/ImageOptionContent").activeSelf());
+    EXPECT_FLOAT_EQ(PartGet<engine::ui::Image>(Talk(), "Body/OptionLayout/TalkLayoutBackground").color.a, 1);
+    const float optionHeight = engine::ui::RectSize(*Talk().options()[0]).y;
     const float panel = 30 + 2 * (optionHeight + 30);
-    EXPECT_FLOAT_EQ(Talk().OptionLayout->rect().anchoredPosition.y, panel);
-    EXPECT_FLOAT_EQ(engine::ui::RectSize(Talk().MessageScrollview->gameObject()).y, 1540 - panel);
-    auto* label = Talk().OptionObjectList[0]->Find("Text")->GetComponent<engine::ui::Label>();
+    EXPECT_FLOAT_EQ(PartOf(Talk(), "Body/OptionLayout").rect().anchoredPosition.y, panel);
+    EXPECT_FLOAT_EQ(engine::ui::RectSize(PartGet<engine::ui::ScrollRect>(Talk(), "Body/MessageScrollview").gameObject()).y, 1540 - panel);
+    auto* label = Talk().options()[0]->Find("Text")->GetComponent<engine::ui::Label>();
     EXPECT_EQ(label->text(), "camels are very hydrated, thank you");
-    EXPECT_FLOAT_EQ(engine::ui::RectSize(*Talk().OptionObjectList[0]).x, engine::ui::RectSize(label->gameObject()).x + 80);
+    EXPECT_FLOAT_EQ(engine::ui::RectSize(*Talk().options()[0]).x, engine::ui::RectSize(label->gameObject()).x + 80);
     // With the answers up the list shows its end, the line they answer, above the panel.
-    EXPECT_FLOAT_EQ(Talk().MessageScrollview->verticalNormalizedPosition(), 0);
+    EXPECT_FLOAT_EQ(PartGet<engine::ui::ScrollRect>(Talk(), "Body/MessageScrollview").verticalNormalizedPosition(), 0);
 
     // Picture choices come as pictures.
     OfferChoices(room, {Choice(room, 0, 0, "Cafe"), Choice(room, 0, 1, "Food")});
     Talk().SetOptions(room->GetOptions());
     Frames(20);
-    EXPECT_TRUE(Talk().ImageOptionContent->activeSelf());
-    EXPECT_FALSE(Talk().OptionContent->activeSelf());
-    ASSERT_EQ(Talk().OptionObjectList.size(), 2u);
-    EXPECT_EQ(Talk().OptionObjectList[1]->Find("Picture")->GetComponent<engine::ui::Image>()->sprite.path, "MessageImage/Food");
+    EXPECT_TRUE(PartOf(Talk(), "Body/OptionLayout/ImageOptionContent").activeSelf());
+    EXPECT_FALSE(PartOf(Talk(), "Body/OptionLayout/OptionContent").activeSelf());
+    ASSERT_EQ(Talk().options().size(), 2u);
+    EXPECT_EQ(Talk().options()[1]->Find("Picture")->GetComponent<engine::ui::Image>()->sprite.path, "MessageImage/Food");
 }
 
 // Frame numbers at which the bubble count grew and the typing indicator came and went.
@@ -101,14 +102,14 @@ struct Timeline {
 
 Timeline Record(ConversationTest& t, UIMessage& talk, int frames) {
     Timeline line;
-    std::size_t count = talk.MessageObjectList.size();
+    std::size_t count = talk.bubbles().size();
     bool typing = false;
     for (int f = 1; f <= frames; ++f) {
         t.Frames(1);
-        if (talk.MessageObjectList.size() > count) line.bubble.push_back(f);
-        count = talk.MessageObjectList.size();
-        if (talk.TypingText->activeSelf() != typing) (typing ? line.typingOff : line.typingOn).push_back(f);
-        typing = talk.TypingText->activeSelf();
+        if (talk.bubbles().size() > count) line.bubble.push_back(f);
+        count = talk.bubbles().size();
+        if (PartOf(talk, "Body/MessageScrollview/MessageContent/TypingText").activeSelf() != typing) (typing ? line.typingOff : line.typingOn).push_back(f);
+        typing = PartOf(talk, "Body/MessageScrollview/MessageContent/TypingText").activeSelf();
     }
     return line;
 }
@@ -125,7 +126,7 @@ TEST_F(ConversationTest, TheRevealPausesWithTheTypingIndicatorWhenWaitingIsOn) {
     room->AddToHistory(NodeType::Text, 2001002, 50103001, std::string("None"), {});
     room->AddToHistory(NodeType::Text, 2001002, 50103001, std::string("None"), {});
     Talk().StartRoutine(Talk().DelayShowTalk(room));
-    EXPECT_TRUE(Talk().InDelayShowTalk);
+    EXPECT_TRUE(Talk().revealing());
     Talk().OnClickLike();
     EXPECT_EQ(room->HistoryMessage.size(), 5u) << "a like during the reveal is ignored";
 
@@ -139,12 +140,12 @@ TEST_F(ConversationTest, TheRevealPausesWithTheTypingIndicatorWhenWaitingIsOn) {
         EXPECT_LE(pause, 108 + 2);
         EXPECT_NEAR(line.bubble[k + 1] - line.typingOn[k], 72, 2) << "typing for 0.8 s";
     }
-    EXPECT_FALSE(Talk().InDelayShowTalk);
-    EXPECT_FALSE(Talk().TypingText->activeSelf());
+    EXPECT_FALSE(Talk().revealing());
+    EXPECT_FALSE(PartOf(Talk(), "Body/MessageScrollview/MessageContent/TypingText").activeSelf());
 
     Talk().OnClickLike();
     EXPECT_EQ(room->HistoryMessage.back().Frame, NodeType::Like);
-    EXPECT_EQ(Talk().MessageObjectList.back()->FrameType, NodeType::Like);
+    EXPECT_EQ(Talk().bubbles().back()->frameType(), NodeType::Like);
 }
 
 TEST_F(ConversationTest, WithWaitingOffEachReplyHasATenthOfASecondOfTyping) {
@@ -179,7 +180,7 @@ TEST_F(ConversationTest, SlidesInAndClosesOnASwipeRight) {
 
     // Less than 40 % slides back.
     Talk().OnDragMove({400, 0}, true);
-    EXPECT_FALSE(Talk().MessageScrollview->enabled()) << "scrolling is off during a horizontal drag";
+    EXPECT_FALSE(PartGet<engine::ui::ScrollRect>(Talk(), "Body/MessageScrollview").enabled()) << "scrolling is off during a horizontal drag";
     Talk().OnDragEnd(3);
     Frames(60);
     EXPECT_FLOAT_EQ(X(), 0);
@@ -197,7 +198,7 @@ TEST_F(ConversationTest, SlidesInAndClosesOnASwipeRight) {
     EXPECT_FALSE(room->IsMessageUnread());
     EXPECT_EQ(registry().CheckCurrentUI(), registry().GetController(UITAG::MessageList));
     auto* list = registry().GetController<UIMessageList>(UITAG::MessageList);
-    EXPECT_FALSE(list->componentList.begin()->second->Unread->gameObject().activeSelf());
+    EXPECT_FALSE(PartOf(*list->rowOf(*room), "Unread").activeSelf());
 
     // Opened again while it slides out: it comes back in and is the top screen.
     Open(room);
@@ -209,7 +210,7 @@ TEST_F(ConversationTest, SlidesInAndClosesOnASwipeRight) {
     EXPECT_TRUE(Talk().IsShow());
     EXPECT_FLOAT_EQ(X(), 0);
     EXPECT_EQ(registry().CheckCurrentUI(), &Talk());
-    EXPECT_EQ(Talk().MessageObjectList.size(), 3u);
+    EXPECT_EQ(Talk().bubbles().size(), 3u);
 
     // A slow swipe to 40 % of the width closes it too.
     Talk().OnDragMove({432, 0}, true);

@@ -9,7 +9,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameSession.h"
 #include "game/core/ImageLoader.h"
-#include "game/core/PostData.h"
+#include "game/data/PostData.h"
 #include "game/core/PlayerController.h"
 #include "game/save/SaveSystem.h"
 #include "game/framework/UIController.h"

@@ -1,4 +1,4 @@
-#include "game/core/DateTime.h"
+#include "game/base/DateTime.h"
 #include "game/tables/CellParse.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/core/CompositeFormat.h"
+#include "game/base/CompositeFormat.h"
 
 #include "engine/log/Log.h"
 

@@ -1,5 +1,5 @@
-#include "game/core/DateTime.h"
-#include "game/core/GlobalDefine.h"
+#include "game/base/DateTime.h"
+#include "game/data/GlobalDefine.h"
 
 #include <gtest/gtest.h>
 

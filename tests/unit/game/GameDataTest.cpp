@@ -1,7 +1,7 @@
 #include "TablesSession.h"
 
-#include "game/core/GameData.h"
-#include "game/core/GlobalDefine.h"
+#include "game/data/GameData.h"
+#include "game/data/GlobalDefine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TablesSession.h"
 
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // game needs to start, in both languages.
 #include "TablesSession.h"
 
-#include "game/core/CompositeFormat.h"
-#include "game/core/GlobalDefine.h"
+#include "game/base/CompositeFormat.h"
+#include "game/data/GlobalDefine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TablesSession.h"
 
 #include "engine/platform/Random.h"
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 #include "game/tables/ResourcesLoader.h"
 
 #include <gtest/gtest.h>

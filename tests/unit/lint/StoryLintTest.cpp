@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/screens/ScreenTypes.h"
-#include "game/core/LanguageCode.h"
+#include "game/base/LanguageCode.h"
 #include "game/core/GameSession.h"
 #include "game/tables/TableController.h"
 

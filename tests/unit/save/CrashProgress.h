@@ -1,7 +1,7 @@
 #pragma once
 // The progress the crash test's writer saves at frame n: every part of it derives from n, so the
 // test can tell which frame a stored progress came from and that it is whole.
-#include "game/core/GameData.h"
+#include "game/data/GameData.h"
 
 namespace game::test {
 

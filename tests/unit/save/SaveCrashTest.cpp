@@ -69,7 +69,7 @@ TEST(SaveCrashTest, EveryKillLeavesAReadableRecentSave) {
         if (mustHave > 0) ++agedRounds;
         engine::Log::SetConsole(false);
         engine::LogCapture log;
-        engine::Engine engine(engine::EngineConfig{.resourceRoot = dir, .dataDir = dir});
+        game::GameSession session(game::test::SaveSession(dir));
         std::optional<game::GameData> saved = game::SaveSystem::LoadSave();
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "round " << round << ": an unreadable save";
         if (log.Count(engine::LogLevel::Error) > 0) ++unreadable;

@@ -5,7 +5,7 @@
 #include "SaveTestSupport.h"
 #include "game/save/Base64.h"
 
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
-// Helpers of the save tests: a headless engine over a data folder of its own, and bytes as text.
+// Helpers of the save tests: a game session over a data folder of its own, and bytes as text.
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "game/core/GameSession.h"
 
 #include <unistd.h>
 
@@ -22,23 +23,27 @@ inline std::filesystem::path FreshSaveDir(const std::string& tag) {
     return dir;
 }
 
+// A session whose resources and preferences are one fresh folder, removed with it.
+inline GameSessionConfig SaveSession(std::filesystem::path dataDir) {
+    engine::Log::SetConsole(false);
+    return {.resourceRoot = dataDir, .dataDir = std::move(dataDir)};
+}
+
 class SaveEngine {
 public:
-    explicit SaveEngine(std::filesystem::path dataDir = FreshSaveDir("data")) : dataDir_(std::move(dataDir)) {
-        engine::Log::SetConsole(false);
-        engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.resourceRoot = dataDir_, .dataDir = dataDir_});
-    }
+    explicit SaveEngine(std::filesystem::path dataDir = FreshSaveDir("data"))
+        : dataDir_(std::move(dataDir)), session_(std::make_unique<GameSession>(SaveSession(dataDir_))) {}
     ~SaveEngine() {
-        engine_.reset();
+        session_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
-    engine::Engine& engine() { return *engine_; }
-    engine::Prefs& prefs() { return engine_->prefs(); }
+    engine::Engine& engine() { return session_->engine(); }
+    engine::Prefs& prefs() { return session_->engine().prefs(); }
 
 private:
     std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<GameSession> session_;
 };
 
 // "18 03 2A 04": upper-case hexadecimal, one blank between bytes.

@@ -2,7 +2,7 @@
 // second) through the real preferences store, forever, and reports each frame's number on standard
 // output once its save is set, counting from FIRST. For the crash test, which kills it.
 #include "CrashProgress.h"
-#include "engine/core/Engine.h"
+#include "game/core/GameSession.h"
 #include "engine/log/Log.h"
 #include "game/save/SaveSystem.h"
 
@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     engine::Log::SetConsole(false);
-    engine::Engine engine(engine::EngineConfig{.resourceRoot = argv[1], .dataDir = argv[1]});
+    game::GameSession session({.resourceRoot = argv[1], .dataDir = argv[1]});
     for (long n = std::atol(argv[2]);; ++n) {
         game::GameData progress = game::test::CrashProgress(n);
         game::SaveSystem::SaveGame(progress);

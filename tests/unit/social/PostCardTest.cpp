@@ -1,4 +1,5 @@
 // The post card, the newsfeed and the profile on the shipped templates and tables, headless.
+#include "../widgets/ScreenFixture.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -11,7 +12,7 @@
 #include "game/core/GameSession.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/UITextPopUp.h"
+#include "game/widgets/UITextPopUp.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/social/NewsfeedPostVoteOption.h"
 #include "game/screens/common/SlidePanel.h"
@@ -33,22 +34,13 @@ using namespace game;
 
 namespace {
 
-GameSessionConfig Config() { return {.resourceRoot = VELMORA_RESOURCES}; }
-
-struct PostCardTest : ::testing::Test {
-    GameSession session{Config()};
-    engine::Engine& engine = session.engine();
-    engine::ui::UiSystem ui{engine.resources(), {}};
-    UIController* screens = nullptr;
+struct PostCardTest : widget_test::ScreenFixture {
     PlayerController* player = nullptr;
     engine::MemoryAnalyticsSink events;
     engine::ScopedAnalyticsSink scoped{events};
 
     void SetUp() override {
-        RegisterScreenTypes(ui.templates());
-        engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
-        screens = &canvas.gameObject().AddComponent<UIController>();
-        screens->SetScreenLoader(TemplateScreenLoader(ui.templates()));
+        ScreenFixture::SetUp();
         ASSERT_TRUE(session.LoadTables());
         player = &session.player();
         player->gameData = std::make_unique<GameData>();
@@ -69,10 +61,10 @@ struct PostCardTest : ::testing::Test {
         return *feed;
     }
     UINewsfeed_Post& Card(UINewsfeed& feed, int id) {
-        for (auto* card : feed.PostList)
+        for (auto* card : feed.cards())
             if (card->postID() == id) return *card;
         ADD_FAILURE() << "no card for " << id;
-        return *feed.PostList.front();
+        return *feed.cards().front();
     }
     int Count(const std::string& name, const std::string& select) const {
         int n = 0;
@@ -86,19 +78,19 @@ struct PostCardTest : ::testing::Test {
 
 TEST_F(PostCardTest, LongTextsFoldInListsOfMoreThanThreePostsAndATapUnfolds) {
     UINewsfeed& three = Feed({3010400, 3010300, 3010200});
-    EXPECT_FALSE(Card(three, 3010400).EnableClick) << "three posts never fold";
-    EXPECT_GT(Card(three, 3010400).Content->lineCount(), UINewsfeed_Post::kFoldAbove);
+    EXPECT_FALSE(Card(three, 3010400).folded()) << "three posts never fold";
+    EXPECT_GT(PartGet<engine::ui::Label>(Card(three, 3010400), "Content").lineCount(), UINewsfeed_Post::kFoldAbove);
 
     player->gameData->PostList.push_back(Post(3010100));
     three.UpdatePost();
     UINewsfeed_Post& dask = Card(three, 3010400);
-    EXPECT_TRUE(dask.EnableClick);
-    EXPECT_EQ(dask.Content->lineCount(), UINewsfeed_Post::kFoldTo + 1);
-    EXPECT_NE(dask.Content->text().find("See more"), std::string::npos);
-    EXPECT_FALSE(Card(three, 3010300).EnableClick) << "a short text is never folded";
+    EXPECT_TRUE(dask.folded());
+    EXPECT_EQ(PartGet<engine::ui::Label>(dask, "Content").lineCount(), UINewsfeed_Post::kFoldTo + 1);
+    EXPECT_NE(PartGet<engine::ui::Label>(dask, "Content").text().find("See more"), std::string::npos);
+    EXPECT_FALSE(Card(three, 3010300).folded()) << "a short text is never folded";
 
     dask.OnClickPost();  // the first tap unfolds in place
-    EXPECT_EQ(dask.Content->text().find("See more"), std::string::npos);
+    EXPECT_EQ(PartGet<engine::ui::Label>(dask, "Content").text().find("See more"), std::string::npos);
     EXPECT_FALSE(screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost)->IsShow());
     dask.OnClickPost();  // the second opens the post
     EXPECT_TRUE(screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost)->IsShow());
@@ -110,27 +102,27 @@ TEST_F(PostCardTest, TheFeedShowsTenThenFiveMoreAndMarksWhatItShowsRead) {
     for (int id : ids) player->gameData->PostList.push_back(Post(id));
     auto* feed = screens->GetController<UINewsfeed>(UITAG::Newsfeed);
     feed->Show();
-    EXPECT_EQ(feed->PostList.size(), 10u);
-    EXPECT_TRUE(feed->ReadMoreButton->gameObject().activeSelf());
+    EXPECT_EQ(feed->cards().size(), 10u);
+    EXPECT_TRUE(PartGet<engine::ui::Button>(*feed, "Scroll/Content/ReadMore").gameObject().activeSelf());
     EXPECT_TRUE(player->IsNewsfeedUnread()) << "the eleventh post has not been shown";
     feed->OnClickReadMorePost();
-    EXPECT_EQ(feed->PostList.size(), 11u);
-    EXPECT_FALSE(feed->ReadMoreButton->gameObject().activeSelf());
+    EXPECT_EQ(feed->cards().size(), 11u);
+    EXPECT_FALSE(PartGet<engine::ui::Button>(*feed, "Scroll/Content/ReadMore").gameObject().activeSelf());
     EXPECT_FALSE(player->IsNewsfeedUnread());
 }
 
 TEST_F(PostCardTest, LikesToggleButTheFirstLikeStays) {
     UINewsfeed& feed = Feed({3010300});
     UINewsfeed_Post& card = Card(feed, 3010300);
-    EXPECT_EQ(card.LikeCount->text(), "212");
-    EXPECT_EQ(card.LikeImage->sprite.path, card.BorderLikeImage);
+    EXPECT_EQ(PartGet<engine::ui::Label>(card, "Reply/LikeCount").text(), "212");
+    EXPECT_EQ(PartGet<engine::ui::Image>(card, "Reply/Like").sprite.path, std::string("UI/Common/LikeBorder"));
     card.OnClickLike();
-    EXPECT_TRUE(card.PostDataCache->IsLike);
-    EXPECT_EQ(card.LikeCount->text(), "213");
-    EXPECT_EQ(card.LikeImage->sprite.path, card.ColoredLikeImage);
+    EXPECT_TRUE(card.postData()->IsLike);
+    EXPECT_EQ(PartGet<engine::ui::Label>(card, "Reply/LikeCount").text(), "213");
+    EXPECT_EQ(PartGet<engine::ui::Image>(card, "Reply/Like").sprite.path, std::string("UI/Common/LikeColored"));
     card.OnClickLike();
-    EXPECT_FALSE(card.PostDataCache->IsLike);
-    EXPECT_TRUE(card.PostDataCache->FirstLike);
+    EXPECT_FALSE(card.postData()->IsLike);
+    EXPECT_TRUE(card.postData()->FirstLike);
     card.OnClickLike();
     EXPECT_EQ(Count("PostEmoji", "like"), 2) << "every like is logged, an unlike is not";
 }
@@ -139,11 +131,11 @@ TEST_F(PostCardTest, AnEmojiOnAPostNotLikedLikesItAndLogsTwice) {
     UINewsfeed& feed = Feed({3010300});
     UINewsfeed_Post& card = Card(feed, 3010300);
     card.OnClickEmoji("EM18");
-    EXPECT_TRUE(card.PostDataCache->IsLike);
-    EXPECT_EQ(card.PostDataCache->EmojiFileName, "EM18");
-    EXPECT_EQ(card.LikeImage->sprite.path, "Emoji/EM18");
+    EXPECT_TRUE(card.postData()->IsLike);
+    EXPECT_EQ(card.postData()->EmojiFileName, "EM18");
+    EXPECT_EQ(PartGet<engine::ui::Image>(card, "Reply/Like").sprite.path, "Emoji/EM18");
     EXPECT_EQ(Count("PostEmoji", "sad"), 2);
-    EXPECT_FALSE(card.EmojiSelectPanel->activeSelf());
+    EXPECT_FALSE(PartOf(card, "EmojiSelectPanel").activeSelf());
 }
 
 TEST_F(PostCardTest, ADoubleTapOnThePictureLikesWithinAFifthOfASecond) {
@@ -152,11 +144,11 @@ TEST_F(PostCardTest, ADoubleTapOnThePictureLikesWithinAFifthOfASecond) {
     card.OnClickImage();
     Frames(30);  // a third of a second later: no double tap
     card.OnClickImage();
-    EXPECT_FALSE(card.PostDataCache->IsLike);
+    EXPECT_FALSE(card.postData()->IsLike);
     Frames(9);
     card.OnClickImage();
-    EXPECT_TRUE(card.PostDataCache->IsLike);
-    EXPECT_TRUE(card.PostDataCache->FirstLike);
+    EXPECT_TRUE(card.postData()->IsLike);
+    EXPECT_TRUE(card.postData()->FirstLike);
 }
 
 TEST_F(PostCardTest, HoldingTheLikeButtonOpensTheEmojiPanelAndThePressTimeAddsUp) {
@@ -165,17 +157,17 @@ TEST_F(PostCardTest, HoldingTheLikeButtonOpensTheEmojiPanelAndThePressTimeAddsUp
     card.OnPointerDown();
     Frames(27);  // 0.3 s
     card.OnPointerUp();
-    EXPECT_FALSE(card.EmojiSelectPanel->activeSelf());
+    EXPECT_FALSE(PartOf(card, "EmojiSelectPanel").activeSelf());
     card.OnPointerDown();
     Frames(19);  // 0.21 s more
-    EXPECT_TRUE(card.EmojiSelectPanel->activeSelf());
-    engine::Object* em20 = card.EmojiSelectPanel->Find("EM20");
+    EXPECT_TRUE(PartOf(card, "EmojiSelectPanel").activeSelf());
+    engine::Object* em20 = PartOf(card, "EmojiSelectPanel").Find("EM20");
     ASSERT_NE(em20, nullptr);
     card.OnEnterEmoji(*em20);
     card.OnPointerUp();
-    EXPECT_FALSE(card.EmojiSelectPanel->activeSelf());
-    EXPECT_EQ(card.PostDataCache->EmojiFileName, "EM20");
-    EXPECT_TRUE(card.PostDataCache->IsLike);
+    EXPECT_FALSE(PartOf(card, "EmojiSelectPanel").activeSelf());
+    EXPECT_EQ(card.postData()->EmojiFileName, "EM20");
+    EXPECT_TRUE(card.postData()->IsLike);
     EXPECT_EQ(em20->rect().localScale.x, 1);
 }
 
@@ -183,15 +175,15 @@ TEST_F(PostCardTest, RepliesCountOnceChosenAndClearTheRedDot) {
     UINewsfeed& feed = Feed({3010200});
     UINewsfeed_Post& card = Card(feed, 3010200);
     // three comments (two shown before the comments are opened) and two reply options
-    EXPECT_EQ(card.CommentCount->text(), "3");
-    EXPECT_TRUE(card.ReplyReddot->activeSelf());
-    EXPECT_EQ(card.CommentList.size(), 2u);
+    EXPECT_EQ(PartGet<engine::ui::Label>(card, "Reply/CommentCount").text(), "3");
+    EXPECT_TRUE(PartOf(card, "Reply/ReplyButton/Reddot").activeSelf());
+    EXPECT_EQ(card.comments().size(), 2u);
     card.OnSelectReply(3010241);
-    EXPECT_EQ(card.PostDataCache->PlayerReplyID, 3010241);
-    EXPECT_EQ(card.CommentCount->text(), "4");
-    EXPECT_FALSE(card.ReplyReddot->activeSelf());
-    ASSERT_EQ(card.CommentList.size(), 3u);
-    EXPECT_EQ(card.CommentList.back()->CacheData->Id, 3010241);
+    EXPECT_EQ(card.postData()->PlayerReplyID, 3010241);
+    EXPECT_EQ(PartGet<engine::ui::Label>(card, "Reply/CommentCount").text(), "4");
+    EXPECT_FALSE(PartOf(card, "Reply/ReplyButton/Reddot").activeSelf());
+    ASSERT_EQ(card.comments().size(), 3u);
+    EXPECT_EQ(card.comments().back()->row()->Id, 3010241);
     EXPECT_EQ(Count("PostReply", "3010241"), 1);
 }
 
@@ -200,8 +192,8 @@ TEST_F(PostCardTest, TheSinglePostListsEveryComment) {
     player->gameData->PostList.push_back(post);
     auto* single = screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost);
     single->Show(post, false);
-    ASSERT_NE(single->postObject, nullptr);
-    EXPECT_EQ(single->postObject->CommentList.size(), 3u) << "hidden comments too, reply options not";
+    ASSERT_NE(single->card(), nullptr);
+    EXPECT_EQ(single->card()->comments().size(), 3u) << "hidden comments too, reply options not";
     Frames(SlidePanel::kSlideFrames + 2);
     EXPECT_FLOAT_EQ(single->gameObject().rect().anchoredPosition.x, 0);
     EXPECT_TRUE(screens->StackContain(UITAG::Newsfeed_SinglePost));
@@ -216,21 +208,21 @@ TEST(VoteOptionPercent, IsInWholePerCents) {
 TEST_F(PostCardTest, AVoteFillsTheBarsOverOneAndAHalfSeconds) {
     UINewsfeed& feed = Feed({3010100});
     UINewsfeed_Post& card = Card(feed, 3010100);
-    ASSERT_GE(card.VoteComponent.size(), 4u);
-    EXPECT_TRUE(card.VoteComponent[2]->clickable);
-    card.VoteComponent[2]->OnClickSelectVote();
-    EXPECT_EQ(card.PostDataCache->VoteID, 3010153);
-    for (auto* option : card.VoteComponent) EXPECT_FALSE(option->clickable);
+    ASSERT_GE(card.voteOptions().size(), 4u);
+    EXPECT_TRUE(card.voteOptions()[2]->isClickable());
+    card.voteOptions()[2]->OnClickSelectVote();
+    EXPECT_EQ(card.postData()->VoteID, 3010153);
+    for (auto* option : card.voteOptions()) EXPECT_FALSE(option->isClickable());
     Frames(20);
-    EXPECT_EQ(card.VoteComponent[2]->Percentage->text(), "8%") << "still filling, in whole per cents";
+    EXPECT_EQ(PartGet<engine::ui::Label>(*card.voteOptions()[2], "Percentage").text(), "8%") << "still filling, in whole per cents";
     Frames(140);
-    EXPECT_EQ(card.VoteComponent[2]->Percentage->text(), "28%");
-    const float w = engine::ui::RectSize(card.VoteComponent[2]->gameObject()).x;
-    EXPECT_NEAR(engine::ui::RectSize(card.VoteComponent[2]->Bar->gameObject()).x, w * 0.28f, 0.5f);
-    EXPECT_EQ(card.VoteComponent[2]->Bar->color, card.VoteComponent[2]->Selected);
-    EXPECT_EQ(card.VoteComponent[0]->Bar->color, card.VoteComponent[0]->NotSelected);
-    card.VoteComponent[0]->OnClickSelectVote();
-    EXPECT_EQ(card.PostDataCache->VoteID, 3010153) << "a poll takes one vote";
+    EXPECT_EQ(PartGet<engine::ui::Label>(*card.voteOptions()[2], "Percentage").text(), "28%");
+    const float w = engine::ui::RectSize(card.voteOptions()[2]->gameObject()).x;
+    EXPECT_NEAR(engine::ui::RectSize(PartGet<engine::ui::Image>(*card.voteOptions()[2], "Bar").gameObject()).x, w * 0.28f, 0.5f);
+    EXPECT_EQ(PartGet<engine::ui::Image>(*card.voteOptions()[2], "Bar").color, card.voteOptions()[2]->barColor(true));
+    EXPECT_EQ(PartGet<engine::ui::Image>(*card.voteOptions()[0], "Bar").color, card.voteOptions()[0]->barColor(false));
+    card.voteOptions()[0]->OnClickSelectVote();
+    EXPECT_EQ(card.postData()->VoteID, 3010153) << "a poll takes one vote";
     EXPECT_EQ(Count("PostVote", "3010153"), 1);
 }
 
@@ -238,20 +230,21 @@ TEST_F(PostCardTest, ProfilesLockGroupAndRandomAccountsAndShowTheirFollowers) {
     player->gameData->PostList = {Post(3020100), Post(3010100), Post(3010300)};
     auto* profile = screens->GetController<UIProfile>(UITAG::Profile_Popup);
     profile->Show(2003002);
-    EXPECT_EQ(profile->componentList.size(), 2u);
-    EXPECT_FALSE(profile->LockLayout->activeSelf());
-    EXPECT_EQ(profile->PostCount->text(), "2");
-    EXPECT_EQ(profile->Account->text(), "tainan_today");
+    EXPECT_EQ(profile->cards().size(), 2u);
+    EXPECT_FALSE(PartOf(*profile, "Scroll/Content/LockLayout").activeSelf());
+    EXPECT_EQ(PartGet<engine::ui::Label>(*profile, "Scroll/Content/AccountInfo/Stats/Posts/Count").text(), "2");
+    EXPECT_EQ(PartGet<engine::ui::Label>(*profile, "Scroll/Content/AccountInfo/Account").text(), "tainan_today");
     for (int locked : {2004004, 2002001}) {  // a random account, a group
         profile->Show(locked);
-        EXPECT_TRUE(profile->LockLayout->activeSelf()) << locked;
-        EXPECT_TRUE(profile->componentList.empty()) << locked;
+        EXPECT_TRUE(PartOf(*profile, "Scroll/Content/LockLayout").activeSelf()) << locked;
+        EXPECT_TRUE(profile->cards().empty()) << locked;
     }
     profile->Show(2001001);  // three followers in five slots
     int shown = 0;
-    for (auto* slot : profile->FansAvatar) shown += slot->gameObject().activeSelf();
+    engine::Object& fans = PartOf(*profile, "Scroll/Content/AccountInfo/Fans");
+    for (std::size_t i = 0; i < fans.childCount(); ++i) shown += fans.child(i)->activeSelf();
     EXPECT_EQ(shown, 3);
-    EXPECT_EQ(profile->FansAvatar[0]->sprite.path, "AvatarIcon/Avatar2001007");
+    EXPECT_EQ(fans.child(0)->GetComponent<engine::ui::Image>()->sprite.path, "AvatarIcon/Avatar2001007");
 }
 
 TEST_F(PostCardTest, APostOrProfileOpenedAgainWhileLowerOnTheStackComesBackOnTop) {
@@ -333,7 +326,7 @@ TEST_F(PostCardTest, ATappedNotificationOpensWhatItIsAbout) {
     EXPECT_TRUE(all[1]->IsRead);
     auto* single = screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost);
     EXPECT_TRUE(single->IsShow());
-    EXPECT_EQ(single->postID, 3010300);
+    EXPECT_EQ(single->shownPostID(), 3010300);
 
     UIPushNotification::OnClickPushnotification(*all[0]);
     EXPECT_TRUE(all[0]->IsRead) << "a battery entry is only marked read";

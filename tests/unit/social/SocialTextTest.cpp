@@ -1,6 +1,6 @@
 #include "game/screens/social/SocialText.h"
 
-#include "game/core/DateTime.h"
+#include "game/base/DateTime.h"
 
 #include <gtest/gtest.h>
 

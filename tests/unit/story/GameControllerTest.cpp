@@ -2,7 +2,7 @@
 // of the player controller's three story handlers is attached exactly once.
 #include "StoryTestSupport.h"
 #include "game/core/GameRestart.h"
-#include "game/core/SoundVolumeTarget.h"
+#include "game/base/SoundVolumeTarget.h"
 #include "game/save/SaveSystem.h"
 
 namespace game::test {
@@ -16,7 +16,7 @@ struct Volumes : SoundVolumeTarget {
 
 struct GameControllerTest : StoryTest {
     GameController& Start() {
-        auto& game = engine().scene().CreateObject("Game").AddComponent<GameController>();
+        auto& game = session().Start();
         game.SetSoundVolumeTarget(&volumes);
         engine().RunFrame();
         return game;

@@ -1,4 +1,5 @@
 #include "SystemScreenTest.h"
+#include "../widgets/Parts.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -29,7 +30,7 @@ TEST_F(ConsoleTest, AWeekThatIsNoNumberWithAStoryIsRefused) {
     for (const Case& c : {Case{"3a", "is not a week number"}, Case{"-1", "is not a week number"}, Case{"", "is not a week number"},
                           Case{"0x2", "is not a week number"}, Case{"99", "has no story"}}) {
         SCOPED_TRACE(c.day);
-        console.Day->SetText(c.day);
+        PartGet<engine::ui::InputField>(console, "Panel/Day/Input").SetText(c.day);
         console.OnClickChangeWeek();
         EXPECT_NE(console.status().find(c.says), std::string::npos) << console.status();
         EXPECT_EQ(player().gameData->StroyDay, 1) << "nothing changed";
@@ -39,7 +40,7 @@ TEST_F(ConsoleTest, AWeekThatIsNoNumberWithAStoryIsRefused) {
 
 TEST_F(ConsoleTest, AWeekChangeStartsThatWeeksStoryInTheRooms) {
     UIDebugPopup& console = Open();
-    console.Day->SetText(" 2 ");
+    PartGet<engine::ui::InputField>(console, "Panel/Day/Input").SetText(" 2 ");
     console.OnClickChangeWeek();
     EXPECT_EQ(player().gameData->StroyDay, 2);
     EXPECT_FALSE(player().gameData->MessageList.empty()) << "the week's first nodes were filed";
@@ -48,9 +49,9 @@ TEST_F(ConsoleTest, AWeekChangeStartsThatWeeksStoryInTheRooms) {
 
 TEST_F(ConsoleTest, AnEmptyFlowIsTheDefaultFlow) {
     UIDebugPopup& console = Open();
-    console.Knot->SetText("no_such_knot");
+    PartGet<engine::ui::InputField>(console, "Panel/Knot/Input").SetText("no_such_knot");
     console.OnClickSkipStory();
-    EXPECT_EQ(console.Flow->text(), "DEFAULT_FLOW");
+    EXPECT_EQ(PartGet<engine::ui::InputField>(console, "Panel/Flow/Input").text(), "DEFAULT_FLOW");
     EXPECT_TRUE(player().gameData->MessageList.empty()) << "the end of a flow opens no chat";
 }
 
@@ -61,14 +62,14 @@ TEST_F(ConsoleTest, TheProgressGoesOutAndComesBackThroughTheClipboard) {
     const std::string copied = engine().platform().GetClipboard();
     EXPECT_EQ(SaveSystem::DeserializeSaveData(copied)->StroyDay, 4);
 
-    console.Record->SetText("certainly not Base64 !");
+    PartGet<engine::ui::InputField>(console, "Panel/Record/Input").SetText("certainly not Base64 !");
     console.InputRecord();
     EXPECT_NE(console.status().find("not a progress"), std::string::npos);
     EXPECT_FALSE(prefs().HasKey("Save")) << "refused: nothing stored";
     EXPECT_TRUE(registry().StackContain(UITAG::DebugPopup)) << "and the console stays open";
 
     console.PasteRecord();
-    EXPECT_EQ(console.Record->text(), copied);
+    EXPECT_EQ(PartGet<engine::ui::InputField>(console, "Panel/Record/Input").text(), copied);
     console.InputRecord();
     ASSERT_TRUE(prefs().HasKey("Save"));
     EXPECT_EQ(SaveSystem::DeserializeSaveData(prefs().GetString("Save"))->StroyDay, 4);
@@ -78,7 +79,7 @@ TEST_F(SystemScreenTest, CreditsCloseOrOfferANewGame) {
     auto& credits = Screen<UICredits>(UITAG::Credits);
     player().gameData->Language = 41;
     credits.Show(false);
-    EXPECT_EQ(credits.Logo->sprite.path, credits.LogoSpriteZH);
+    EXPECT_EQ(PartGet<engine::ui::Image>(credits, "Logo").sprite.path, "UI/Main/LogoSpriteZH");
     credits.Close();
     Frames();
     EXPECT_FALSE(credits.IsShow()) << "from the settings it just closes";

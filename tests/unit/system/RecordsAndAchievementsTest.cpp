@@ -1,7 +1,9 @@
 #include "SystemScreenTest.h"
+#include "../widgets/Parts.h"
 
 #include "engine/ui/Image.h"
 #include "game/core/ImageLoader.h"
+#include "game/data/GlobalDefine.h"
 #include "game/save/SaveRecords.h"
 #include "game/save/SaveSystem.h"
 #include "game/screens/system/UIAchievementComponent.h"
@@ -31,13 +33,13 @@ protected:
     void Store(std::int32_t n, const std::string& text) { prefs().SetString(SaveRecords::RecordName(n), text); }
     std::vector<std::int32_t> Lines(const UIRecorderList& list) {
         std::vector<std::int32_t> out;
-        for (const auto* line : list.RecorderList) out.push_back(line->Index);
+        for (const auto* line : list.lines()) out.push_back(line->index());
         return out;
     }
 };
 
 TEST_F(RecordsTest, AutosavesFirstThenTheOwnRecordsNewestFirst) {
-    EXPECT_TRUE(Open().RecorderList.empty());
+    EXPECT_TRUE(Open().lines().empty());
     prefs().SetInt(SaveRecords::RecordMaxName, 4);
     Store(0, Progress(3));
     Store(1, Progress(2));
@@ -47,9 +49,9 @@ TEST_F(RecordsTest, AutosavesFirstThenTheOwnRecordsNewestFirst) {
     UIRecorderList& list = Open();
     EXPECT_EQ(Lines(list), (std::vector<std::int32_t>{0, 1, 4, 2}));
     const std::string name = TableController::Instance()->GetAccountText(GlobalDefine::PlayerAccountID);
-    EXPECT_EQ(list.RecorderList[0]->AccountName->text(), "[AutoSave] " + name);
-    EXPECT_EQ(list.RecorderList[2]->AccountName->text(), name);
-    EXPECT_EQ(list.RecorderList[0]->Time->text(), "2021-08-08 10:30:00 - Week3");
+    EXPECT_EQ(PartGet<engine::ui::Label>(*list.lines()[0], "AccountName").text(), "[AutoSave] " + name);
+    EXPECT_EQ(PartGet<engine::ui::Label>(*list.lines()[2], "AccountName").text(), name);
+    EXPECT_EQ(PartGet<engine::ui::Label>(*list.lines()[0], "Time").text(), "2021-08-08 10:30:00 - Week3");
 }
 
 TEST_F(RecordsTest, AddingNumbersFromTwoAndDeletingKeepsTheMaximum) {
@@ -77,11 +79,11 @@ TEST_F(RecordsTest, AnUnreadableRecordIsListedAndKeptButCannotBeRead) {
     Store(3, "not a progress at all");
     UIRecorderList& list = Open();
     ASSERT_EQ(Lines(list), (std::vector<std::int32_t>{3, 2}));
-    EXPECT_NE(list.RecorderList[0]->Time->text().find("Record003"), std::string::npos);
-    EXPECT_FALSE(list.RecorderList[0]->ReadButton->gameObject().activeSelf());
-    EXPECT_TRUE(list.RecorderList[1]->ReadButton->gameObject().activeSelf());
-    list.CurrentReadIndex = 3;
-    list.OnConfrimReadRecord();
+    EXPECT_NE(PartGet<engine::ui::Label>(*list.lines()[0], "Time").text().find("Record003"), std::string::npos);
+    EXPECT_FALSE(PartGet<engine::ui::Button>(*list.lines()[0], "Read").gameObject().activeSelf());
+    EXPECT_TRUE(PartGet<engine::ui::Button>(*list.lines()[1], "Read").gameObject().activeSelf());
+    list.OnClickRead(3);
+    Yes();
     EXPECT_TRUE(prefs().HasKey("Record003")) << "nothing is lost";
     EXPECT_FALSE(prefs().HasKey("Save")) << "and nothing is loaded";
 }
@@ -126,22 +128,22 @@ TEST_F(SystemScreenTest, TheAchievementListShowsEachStateAndReusesItsLines) {
     prefs().SetInt(PlayerController::AchievementKey(first), 1);
     registry().ShowUI(UITAG::AchievementPopup);
     auto& popup = Screen<UIAchievementPopup>(UITAG::AchievementPopup);
-    ASSERT_EQ(popup.ComponentList.size(), table.size());
-    const UIAchievementComponent& done = *popup.ComponentList[0];
-    const UIAchievementComponent& open = *popup.ComponentList[1];
-    EXPECT_EQ(done.Icon->sprite.path, ImageLoader::GetAchievementByID(first)->path);
-    EXPECT_EQ(done.Background->color, done.CompleteColor);
-    EXPECT_EQ(open.Icon->sprite.path, open.DisableIcon);
-    EXPECT_EQ(open.Background->color, open.UncompleteColor);
-    EXPECT_EQ(done.Name->text(), TableController::Instance()->GetLocaliztionText(table.begin()->second.Name));
-    EXPECT_EQ(popup.Percent->text(), UIAchievementPopup::PercentText(1, table.size()));
+    ASSERT_EQ(popup.lines().size(), table.size());
+    const UIAchievementComponent& done = *popup.lines()[0];
+    const UIAchievementComponent& open = *popup.lines()[1];
+    EXPECT_EQ(PartGet<engine::ui::Image>(done, "Icon").sprite.path, ImageLoader::GetAchievementByID(first)->path);
+    EXPECT_EQ(done.gameObject().GetComponent<engine::ui::Image>()->color, done.color(true));
+    EXPECT_EQ(PartGet<engine::ui::Image>(open, "Icon").sprite.path, open.disabledIcon());
+    EXPECT_EQ(open.gameObject().GetComponent<engine::ui::Image>()->color, open.color(false));
+    EXPECT_EQ(PartGet<engine::ui::Label>(done, "Name").text(), TableController::Instance()->GetLocaliztionText(table.begin()->second.Name));
+    EXPECT_EQ(PartGet<engine::ui::Label>(popup, "Panel/Percent").text(), UIAchievementPopup::PercentText(1, table.size()));
 
-    const auto lines = popup.ComponentList;
+    const auto lines = popup.lines();
     popup.Close();
     Frames();
     registry().ShowUI(UITAG::AchievementPopup);
-    EXPECT_EQ(popup.ComponentList, lines) << "the same lines, filled again";
-    EXPECT_EQ(popup.Content->childCount(), table.size());
+    EXPECT_EQ(popup.lines(), lines) << "the same lines, filled again";
+    EXPECT_EQ(PartOf(popup, "Panel/Scroll/Content").childCount(), table.size());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/ComfortSettings.h"
-#include "game/framework/widgets/ReaderTextScale.h"
+#include "game/widgets/ReaderTextScale.h"
 #include "game/screens/system/UISetting.h"
 
 #include <algorithm>
@@ -34,10 +34,10 @@ TEST_F(SettingTest, EachSwitchFlipsItsSettingAndPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         const bool before = value(c);
-        EXPECT_EQ(Picture(c.row), before ? s.ToggleOn : s.ToggleOff);
+        EXPECT_EQ(Picture(c.row), s.togglePicture(before));
         Tap(UITAG::Setting, "Panel/" + std::string(c.row) + "/Switch");
         EXPECT_EQ(value(c), !before);
-        EXPECT_EQ(Picture(c.row), before ? s.ToggleOff : s.ToggleOn);
+        EXPECT_EQ(Picture(c.row), s.togglePicture(!before));
         Tap(UITAG::Setting, "Panel/" + std::string(c.row) + "/Switch");
         EXPECT_EQ(value(c), before);
     }
@@ -66,7 +66,7 @@ TEST_F(SettingTest, TheDebugButtonShowsOnlyInADebugStart) {
     Open();
     EXPECT_FALSE(Part(UITAG::Setting, "Panel/Debug").activeSelf());
     // A game started with --debug (its controller is not started here: no frame runs).
-    engine().scene().CreateObject("GameController").AddComponent<GameController>().SetDebugConsole(true);
+    session().Start().SetDebugConsole(true);
     Screen<UISetting>(UITAG::Setting).UpdatePage();
     EXPECT_TRUE(Part(UITAG::Setting, "Panel/Debug").activeSelf());
 }

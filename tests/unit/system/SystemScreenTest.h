@@ -1,12 +1,13 @@
 #pragma once
 // The chat screens' headless phone, with the system screens at hand.
 #include "../chat/ChatScreenTest.h"
+#include "../widgets/Parts.h"
 
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/framework/widgets/UITextPopUp.h"
+#include "game/widgets/UITextPopUp.h"
 
 namespace game::test {
 
@@ -30,7 +31,7 @@ public:
     // The open message box: its text, and "yes".
     UITextPopUp& Box() { return Screen<UITextPopUp>(UITAG::TextPopup); }
     bool BoxOpen() { return registry().StackContain(UITAG::TextPopup); }
-    std::string BoxText() { return Box().content->text(); }
+    std::string BoxText() { return PartGet<engine::ui::Label>(Box(), "Panel/Text").text(); }
     void Yes() { Box().YesActionFunc(); }
     engine::Prefs& prefs() { return engine().prefs(); }
 };

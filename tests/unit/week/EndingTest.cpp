@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
-#include "game/framework/widgets/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 #include "game/screens/week/UIEndingTransition.h"
 
 #include <map>

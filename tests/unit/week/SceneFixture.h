@@ -1,55 +1,28 @@
 #pragma once
-// A headless game for the scene tests: the shipped templates and tables, the screen registry on a
-// canvas, and a progress at the end of a day (NextDay set), so that a scene that hands the week
-// over starts the next story day.
-#include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
+// A headless game for the scene tests: a game session on the shipped templates and tables, the
+// screen registry on a canvas, and a progress at the end of a day (NextDay set), so that a scene
+// that hands the week over starts the next story day.
+#include "../widgets/ScreenFixture.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/UIController.h"
-#include "game/framework/widgets/AudioManager.h"
-#include "game/screens/ScreenTypes.h"
+#include "game/widgets/AudioManager.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 namespace game::testing {
 
-inline engine::EngineConfig SceneConfig() {
-    static int made = 0;
-    engine::EngineConfig c;
-    c.resourceRoot = VELMORA_RESOURCES;
-    c.dataDir = std::filesystem::temp_directory_path() / ("velmora-week-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-    std::filesystem::create_directories(c.dataDir);
-    return c;
-}
-
-struct SceneFixture : ::testing::Test {
+struct SceneFixture : widget_test::ScreenFixture {
     static constexpr float kFrame = 1.0f / 90;
-    engine::Engine engine{SceneConfig()};
-    engine::ui::UiSystem ui{engine.resources(), {}};
-    UIController* screens = nullptr;
     PlayerController* player = nullptr;
 
     void SetUp() override {
-        UIController::ResetStatus();
-        PlayerController::ResetStatus();
-        TableController::ResetStatus();
-        InkManager::ResetStatus();
-        AudioManager::ResetStatus();
-        RegisterScreenTypes(ui.templates());
-        engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
-        screens = &canvas.gameObject().AddComponent<UIController>();
-        screens->SetScreenLoader(TemplateScreenLoader(ui.templates()));
-        ASSERT_TRUE(TableController::Instance()->InitCSV());
-        player = PlayerController::Instance();
+        ScreenFixture::SetUp();
+        ASSERT_TRUE(session.LoadTables());
+        player = &session.player();
         player->gameData = std::make_unique<GameData>();
         player->gameData->Init(10);
         player->gameData->NextDay = true;

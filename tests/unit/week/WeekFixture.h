@@ -5,8 +5,7 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/audio/AudioBackend.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/AudioManager.h"
-#include "game/tables/TableController.h"
+#include "game/widgets/AudioManager.h"
 
 #include <map>
 #include <string>
@@ -41,12 +40,9 @@ struct WeekFixture : CountingAudioHolder, widget_test::ScreenFixture {
 
     void SetUp() override {
         ScreenFixture::SetUp();
-        game::PlayerController::ResetStatus();
-        game::TableController::ResetStatus();
-        game::AudioManager::ResetStatus();
         engine.scene().CreateObject("AudioManager").AddComponent<game::AudioManager>(&audio);
-        ASSERT_TRUE(game::TableController::Instance()->InitCSV());
-        player = game::PlayerController::Instance();
+        ASSERT_TRUE(session.LoadTables());
+        player = &session.player();
         player->gameData = std::make_unique<game::GameData>();
         player->gameData->Init(10);
     }

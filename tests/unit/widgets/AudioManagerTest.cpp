@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
-#include "game/framework/widgets/AudioManager.h"
-#include "game/framework/widgets/UIButtonSound.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/UIButtonSound.h"
 
 #include <gtest/gtest.h>
 

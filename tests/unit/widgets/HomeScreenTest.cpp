@@ -1,9 +1,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/framework/widgets/UITextPopUp.h"
+#include "game/widgets/UITextPopUp.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 #include "game/save/SaveSystem.h"
 #include "game/screens/home/UIMain.h"
 #include "game/screens/week/UINextDayPopup.h"
@@ -42,21 +42,21 @@ struct HomeScreenTest : widget_test::ScreenFixture {
 };
 
 TEST_F(HomeScreenTest, TheLogoFollowsTheLanguage) {
-    EXPECT_EQ(home->Logo->sprite.path, "UI/Main/LogoSpriteEN");
+    EXPECT_EQ(PartGet<engine::ui::Image>(*home, "Logo").sprite.path, "UI/Main/LogoSpriteEN");
     player->gameData->Language = 41;
     home->SetLogo();
-    EXPECT_EQ(home->Logo->sprite.path, "UI/Main/LogoSpriteZH");
-    EXPECT_EQ(home->PlayerAvatar->sprite.path, "AvatarIcon/Avatar2001001");
+    EXPECT_EQ(PartGet<engine::ui::Image>(*home, "Logo").sprite.path, "UI/Main/LogoSpriteZH");
+    EXPECT_EQ(PartGet<engine::ui::Image>(*home, "Card/Avatar").sprite.path, "AvatarIcon/Avatar2001001");
 }
 
 TEST_F(HomeScreenTest, NothingIsRefreshedOrSavedInTheFirstSecond) {
     player->gameData->Notifications.push_back(std::make_shared<NotificationData>());
-    home->NotificationReddot->SetActive(false);
+    PartOf(*home, "Grid/Notification/Reddot").SetActive(false);
     Run(0.9f);
-    EXPECT_FALSE(home->NotificationReddot->activeSelf());
+    EXPECT_FALSE(PartOf(*home, "Grid/Notification/Reddot").activeSelf());
     EXPECT_FALSE(SaveSystem::IsRecord());
     Run(0.2f);
-    EXPECT_TRUE(home->NotificationReddot->activeSelf());
+    EXPECT_TRUE(PartOf(*home, "Grid/Notification/Reddot").activeSelf());
     EXPECT_TRUE(SaveSystem::IsRecord()) << "the progress is written once the screen has been up a second";
 }
 
@@ -64,23 +64,23 @@ TEST_F(HomeScreenTest, TheRedDotsFollowTheProgress) {
     player->gameData->Notifications.clear();
     player->gameData->PlayerPost.clear();
     home->UpdateReddot();
-    EXPECT_FALSE(home->NotificationReddot->activeSelf());
-    EXPECT_FALSE(home->PostReddot->activeSelf());
+    EXPECT_FALSE(PartOf(*home, "Grid/Notification/Reddot").activeSelf());
+    EXPECT_FALSE(PartOf(*home, "Dock/Post/Reddot").activeSelf());
     player->gameData->PlayerPost.push_back(std::make_shared<PostData>());
     home->UpdateReddot();
-    EXPECT_TRUE(home->PostReddot->activeSelf());
+    EXPECT_TRUE(PartOf(*home, "Dock/Post/Reddot").activeSelf());
 }
 
 TEST_F(HomeScreenTest, AnOpenAppsButtonIsNotInteractableUntilItCloses) {
     Run(1.1f);
-    home->NotificationButton->onClick.Invoke();
+    PartGet<engine::ui::Button>(*home, "Grid/Notification").onClick.Invoke();
     EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::NotificationList}));
     engine.RunFrame();
-    EXPECT_FALSE(home->NotificationButton->interactable());
-    EXPECT_TRUE(home->SettingButton->interactable());
+    EXPECT_FALSE(PartGet<engine::ui::Button>(*home, "Grid/Notification").interactable());
+    EXPECT_TRUE(PartGet<engine::ui::Button>(*home, "Grid/Setting").interactable());
     screens->CheckCurrentUI()->Close();
     engine.RunFrame();
-    EXPECT_TRUE(home->NotificationButton->interactable());
+    EXPECT_TRUE(PartGet<engine::ui::Button>(*home, "Grid/Notification").interactable());
 }
 
 // The next-day popup is offered over the open newsfeed once the day is over: the feed stays open
@@ -88,7 +88,7 @@ TEST_F(HomeScreenTest, AnOpenAppsButtonIsNotInteractableUntilItCloses) {
 TEST_F(HomeScreenTest, TheNewsfeedButtonShowsTheNextDayPopupOverTheFeedOnlyWhenNothingIsUnread) {
     player->gameData->NextDay = true;
     for (auto& post : player->gameData->PostList) post->IsRead = true;
-    home->NewsfeedButton->onClick.Invoke();
+    PartGet<engine::ui::Button>(*home, "Dock/Newsfeed").onClick.Invoke();
     EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed, UITAG::NextDayPopup}));
     EXPECT_TRUE(screens->GetController(UITAG::NextDayPopup)->IsShow());
     EXPECT_TRUE(screens->GetController(UITAG::Newsfeed)->IsShow());
@@ -100,7 +100,7 @@ TEST_F(HomeScreenTest, WithAnUnreadPostTheFeedOpensWithoutThePopupOnTop) {
     player->gameData->NextDay = true;
     player->gameData->PostList.push_back(std::make_shared<PostData>());
     ASSERT_TRUE(player->IsNewsfeedUnread());
-    home->NewsfeedButton->onClick.Invoke();
+    PartGet<engine::ui::Button>(*home, "Dock/Newsfeed").onClick.Invoke();
     EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed}));
     EXPECT_FALSE(screens->GetController(UITAG::NextDayPopup)->IsShow());
 }
@@ -108,7 +108,7 @@ TEST_F(HomeScreenTest, WithAnUnreadPostTheFeedOpensWithoutThePopupOnTop) {
 TEST_F(HomeScreenTest, WhileTheDayGoesOnThePopupStaysHidden) {
     for (auto& post : player->gameData->PostList) post->IsRead = true;
     for (int round = 0; round < 2; ++round) {
-        home->NewsfeedButton->onClick.Invoke();
+        PartGet<engine::ui::Button>(*home, "Dock/Newsfeed").onClick.Invoke();
         EXPECT_EQ(Stack(), (std::vector<UITAG>{UITAG::Main, UITAG::Newsfeed}));
         EXPECT_FALSE(screens->GetController(UITAG::NextDayPopup)->IsShow());
         screens->GetController(UITAG::Newsfeed)->Close();
@@ -133,7 +133,7 @@ TEST_F(HomeScreenTest, TheNextDayButtonOpensTheWeeksScreenByStoryDay) {
     player->gameData->NextDay = true;
     player->gameData->StroyDay = 20;
     for (auto& post : player->gameData->PostList) post->IsRead = true;
-    home->NewsfeedButton->onClick.Invoke();
+    PartGet<engine::ui::Button>(*home, "Dock/Newsfeed").onClick.Invoke();
     auto* popup = screens->GetController<UINextDayPopup>(UITAG::NextDayPopup);
     const std::size_t shown = screens->Requests().size();
     popup->OnClickNextDay();
@@ -156,7 +156,7 @@ TEST_F(HomeScreenTest, AMissingStoryForTheNextWeekIsReportedAndTheDayStaysOpen) 
     player->gameData->StroyDay = missing - 1;
     player->gameData->TodoList = {1};
     for (auto& post : player->gameData->PostList) post->IsRead = true;
-    home->NewsfeedButton->onClick.Invoke();
+    PartGet<engine::ui::Button>(*home, "Dock/Newsfeed").onClick.Invoke();
     screens->GetController<UINextDayPopup>(UITAG::NextDayPopup)->OnClickNextDay();
     EXPECT_FALSE(screens->GetController(UITAG::NextDayTransition)->IsShow()) << "no week screen opens";
     EXPECT_EQ(screens->CheckCurrentUI()->uiTag, UITAG::TextPopup);

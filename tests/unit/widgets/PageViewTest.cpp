@@ -3,8 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/framework/widgets/UIPageView.h"
-#include "game/framework/widgets/UIPageViewDot.h"
+#include "game/widgets/UIPageView.h"
+#include "game/widgets/UIPageViewDot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's screens on a game session: the shipped resources and templates, a UI system without
 // a renderer, and the screen registry on a canvas loading templates through the toolkit.
+#include "Parts.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/core/GameSession.h"

@@ -2,7 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/TMPTextAdjustment.h"
+#include "game/widgets/TMPTextAdjustment.h"
 #include "game/tables/TableController.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
-#include "game/framework/widgets/ClickEvent.h"
+#include "game/widgets/ClickEvent.h"
 #include "engine/ui/Label.h"
-#include "game/framework/widgets/UITextPopUp.h"
+#include "game/widgets/UITextPopUp.h"
 #include "ScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +27,12 @@ struct TextPopUpTest : widget_test::ScreenFixture {
 TEST_F(TextPopUpTest, YesRunsItsActionOnceAndClosesTheBox) {
     Open(true, true);
     EXPECT_TRUE(box->IsShow());
-    EXPECT_EQ(box->content->text(), "Start again?");
-    EXPECT_FALSE(box->OneButton->gameObject().activeSelf());
+    EXPECT_EQ(PartGet<engine::ui::Label>(*box, "Panel/Text").text(), "Start again?");
+    EXPECT_FALSE(PartGet<engine::ui::Button>(*box, "Panel/Buttons/One").gameObject().activeSelf());
     Part("Panel/Buttons/Yes").onClick.Invoke();
     EXPECT_EQ(yes, 1);
     EXPECT_FALSE(box->IsShow());
-    EXPECT_FALSE(box->yesAction);
-    EXPECT_FALSE(box->noAction);
+    EXPECT_FALSE(box->hasActions());
 }
 
 TEST_F(TextPopUpTest, ShowOnAnOpenBoxOnlyRefillsIt) {
@@ -42,7 +41,7 @@ TEST_F(TextPopUpTest, ShowOnAnOpenBoxOnlyRefillsIt) {
     int other = 0;
     box->Show("Remove this record?", [&] { ++other; }, nullptr, true, false, true);
     EXPECT_EQ(screens->stack(), stack) << "not shown a second time";
-    EXPECT_EQ(box->content->text(), "Remove this record?");
+    EXPECT_EQ(PartGet<engine::ui::Label>(*box, "Panel/Text").text(), "Remove this record?");
     box->YesActionFunc();
     EXPECT_EQ(other, 1);
     EXPECT_EQ(yes, 0);
@@ -77,10 +76,10 @@ TEST_F(TextPopUpTest, NoWithoutAnActionOnlyCloses) {
 
 TEST_F(TextPopUpTest, TheOneButtonFormShowsOnlyItsButton) {
     box->Show("Saved.", [this] { ++yes; }, nullptr, true, true, true);
-    EXPECT_FALSE(box->yesButton->gameObject().activeSelf());
-    EXPECT_FALSE(box->noButton->gameObject().activeSelf());
-    EXPECT_TRUE(box->OneButton->gameObject().activeSelf());
-    box->OneButton->onClick.Invoke();
+    EXPECT_FALSE(PartGet<engine::ui::Button>(*box, "Panel/Buttons/Yes").gameObject().activeSelf());
+    EXPECT_FALSE(PartGet<engine::ui::Button>(*box, "Panel/Buttons/No").gameObject().activeSelf());
+    EXPECT_TRUE(PartGet<engine::ui::Button>(*box, "Panel/Buttons/One").gameObject().activeSelf());
+    PartGet<engine::ui::Button>(*box, "Panel/Buttons/One").onClick.Invoke();
     EXPECT_EQ(yes, 1);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/framework/widgets/ClickEvent.h"
-#include "game/framework/widgets/DragFallbackReciever.h"
-#include "game/framework/widgets/NotchAdjustment.h"
+#include "game/widgets/ClickEvent.h"
+#include "game/widgets/DragFallbackReciever.h"
+#include "game/widgets/NotchAdjustment.h"
 
 #include <gtest/gtest.h>
 

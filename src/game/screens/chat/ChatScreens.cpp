@@ -1,6 +1,6 @@
 #include "game/screens/chat/ChatScreens.h"
 
-#include "game/framework/widgets/ScreenMaker.h"
+#include "game/widgets/ScreenMaker.h"
 #include "game/screens/chat/UIMessage.h"
 #include "game/screens/chat/UIMessageComponent.h"
 #include "game/screens/chat/UIMessageList.h"

@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 #include "game/screens/chat/UIMessage.h"
 
 #include <fmt/format.h>
@@ -44,7 +44,7 @@ const MessageData* RoomMessageTone::OpenRoom() {
     // (asking for a conversation that is not on the stack would make one)
     if (!ui || !ui->StackContain(UITAG::Message)) return nullptr;
     const auto* chat = ui->GetController<UIMessage>(UITAG::Message);
-    return chat ? chat->messageDataCache.get() : nullptr;
+    return chat ? chat->room().get() : nullptr;
 }
 
 void RoomMessageTone::Update(float) {

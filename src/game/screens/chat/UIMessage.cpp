@@ -13,13 +13,13 @@
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ComfortSettings.h"
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/AudioManager.h"
-#include "game/framework/widgets/DragFallbackReciever.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/DragFallbackReciever.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/common/MentionText.h"
 #include "game/screens/chat/UIMessageComponent.h"
 #include "game/story/MessageData.h"
@@ -187,8 +187,8 @@ UIMessageComponent* UIMessage::MakeBubble(const MessageData& data, const History
     const bool player = history.isPlayer();
     bool showName = false;
     if (!player) {
-        showName = !(above && above->AccountID == account && above->FrameType != NodeType::Period &&
-                     above->FrameType != NodeType::Leave);
+        showName = !(above && above->accountID() == account && above->frameType() != NodeType::Period &&
+                     above->frameType() != NodeType::Leave);
     }
     engine::Object* made = MakeFromTemplate(player ? playerBubbleTemplate : otherBubbleTemplate, *MessageContent);
     UIMessageComponent* bubble = made ? made->GetComponent<UIMessageComponent>() : nullptr;
@@ -239,9 +239,9 @@ void UIMessage::SetBeforeMessage() {
     if (above && below < MessageObjectList.size() && lastMessageIndex < static_cast<std::int32_t>(history.size())) {
         UIMessageComponent* next = MessageObjectList[below];
         const History& entry = history[lastMessageIndex];
-        if (!entry.isPlayer() && next->AccountID == above->AccountID && above->FrameType != NodeType::Period &&
-            above->FrameType != NodeType::Leave) {
-            next->SetText(entry.Frame, next->AccountID, entry.ImageName.value_or(""), entry, false);
+        if (!entry.isPlayer() && next->accountID() == above->accountID() && above->frameType() != NodeType::Period &&
+            above->frameType() != NodeType::Leave) {
+            next->SetText(entry.Frame, next->accountID(), entry.ImageName.value_or(""), entry, false);
         }
     }
     lastMessageIndex = from;

@@ -47,35 +47,6 @@ public:
     static constexpr float kCloseSwipe = 150;          // last movement of a swipe that closes at once
     static constexpr float kExpandPull = 1.07f;        // the older page loads once released to this
 
-    // ---- parts of the template
-    engine::ui::ScrollRect* MessageScrollview = nullptr;
-    engine::Object* MessageContent = nullptr;
-    engine::Object* OptionContent = nullptr;
-    engine::Object* ImageOptionContent = nullptr;
-    engine::ui::Label* AccountName = nullptr;
-    engine::Object* OptionLayout = nullptr;
-    engine::ui::Image* TalkLayoutBackground = nullptr;
-    engine::Object* TypingText = nullptr;
-    engine::ui::Image* TypingAvatar = nullptr;  // the avatar of the one typing
-    std::string otherBubbleTemplate = "MessageBubbleOther";
-    std::string playerBubbleTemplate = "MessageBubblePlayer";
-    std::string optionTemplate = "MessageOption";
-    std::string imageOptionTemplate = "MessageImageOption";
-
-    // ---- run-time state
-    std::vector<UIMessageComponent*> MessageObjectList;  // the bubbles, top to bottom
-    std::vector<engine::Object*> OptionObjectList;
-    std::shared_ptr<MessageData> messageDataCache;
-    bool IsOptionOpened = false;
-    bool InDelayShowTalk = false;
-    bool isPlayingAnimation = false;
-    bool isAdjustAfterExpand = false;
-    float beforeExpand = 0;
-    std::int32_t lastMessageIndex = 0;
-    bool ContentUpdate = false;
-    std::int32_t lastReadIndex = 0;
-    bool isScrollToLastRead = false;
-
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
     void Bind(const ScreenParts& parts);
 
@@ -106,10 +77,55 @@ public:
     // The pause with the typing indicator before a text of `characters` characters, waiting on.
     static float TypingSeconds(std::size_t characters);
 
+    // The room shown (null before SetTalk).
+    const std::shared_ptr<MessageData>& room() const { return messageDataCache; }
+    // The bubbles, top to bottom, and the answers offered.
+    const std::vector<UIMessageComponent*>& bubbles() const { return MessageObjectList; }
+    const std::vector<engine::Object*>& options() const { return OptionObjectList; }
+    // The panel of answers is up.
+    bool optionsOpen() const { return IsOptionOpened; }
+    // New lines are being revealed one by one (DelayShowTalk runs).
+    bool revealing() const { return InDelayShowTalk; }
+    // An older page came above and the list is being put back where the reader was.
+    bool adjustingAfterExpand() const { return isAdjustAfterExpand; }
+    // The room's history index of the top bubble, and of the first entry not read at opening.
+    std::int32_t firstShownIndex() const { return lastMessageIndex; }
+    std::int32_t firstUnreadIndex() const { return lastReadIndex; }
+
 protected:
     void OnUpdate(float dt) override;
 
 private:
+    // ---- parts of the template
+    engine::ui::ScrollRect* MessageScrollview = nullptr;
+    engine::Object* MessageContent = nullptr;
+    engine::Object* OptionContent = nullptr;
+    engine::Object* ImageOptionContent = nullptr;
+    engine::ui::Label* AccountName = nullptr;
+    engine::Object* OptionLayout = nullptr;
+    engine::ui::Image* TalkLayoutBackground = nullptr;
+    engine::Object* TypingText = nullptr;
+    engine::ui::Image* TypingAvatar = nullptr;  // the avatar of the one typing
+    std::string otherBubbleTemplate = "MessageBubbleOther";
+    std::string playerBubbleTemplate = "MessageBubblePlayer";
+    std::string optionTemplate = "MessageOption";
+    std::string imageOptionTemplate = "MessageImageOption";
+
+    // ---- run-time state
+    std::vector<UIMessageComponent*> MessageObjectList;  // the bubbles, top to bottom
+    std::vector<engine::Object*> OptionObjectList;
+    std::shared_ptr<MessageData> messageDataCache;
+    bool IsOptionOpened = false;
+    bool InDelayShowTalk = false;
+    bool isPlayingAnimation = false;
+    bool isAdjustAfterExpand = false;
+    float beforeExpand = 0;
+    std::int32_t lastMessageIndex = 0;
+    bool ContentUpdate = false;
+    std::int32_t lastReadIndex = 0;
+    bool isScrollToLastRead = false;
+
+
     // A bubble for `history` placed at `index` among the content's bubbles (appended when -1);
     // `above` is the bubble drawn just above it, whose account decides whether the name shows.
     UIMessageComponent* MakeBubble(const MessageData& data, const History& history, const UIMessageComponent* above,

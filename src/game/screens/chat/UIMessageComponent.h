@@ -38,20 +38,9 @@ public:
     static constexpr float kBubblePadHeight = 46;
     static constexpr float kPeriodGap = 30;
 
-    engine::ui::Image* Avatar = nullptr;
-    engine::ui::Label* Name = nullptr;
-    engine::ui::Image* TextBackground = nullptr;
-    engine::ui::Label* Text = nullptr;
-    engine::ui::ContentSizeFitter* TextFitter = nullptr;
-    engine::ui::Image* EmojiImage = nullptr;
-    engine::ui::Image* Picture = nullptr;
-    engine::ui::Image* PeriodBubble = nullptr;
-    engine::Object* LeaveBubble = nullptr;
-    engine::ui::Label* LeaveText = nullptr;
-
-    std::int32_t AccountID = 0;
-    NodeType FrameType = NodeType::None;
-    std::string likeSymbol = "Emoji/EM22";  // the picture of a Like entry, from the template
+    // The account and the kind of the entry drawn.
+    std::int32_t accountID() const { return AccountID; }
+    NodeType frameType() const { return FrameType; }
 
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
     void Bind(const ScreenParts& parts);
@@ -67,6 +56,21 @@ public:
     float height() const;
 
 private:
+    engine::ui::Image* Avatar = nullptr;
+    engine::ui::Label* Name = nullptr;
+    engine::ui::Image* TextBackground = nullptr;
+    engine::ui::Label* Text = nullptr;
+    engine::ui::ContentSizeFitter* TextFitter = nullptr;
+    engine::ui::Image* EmojiImage = nullptr;
+    engine::ui::Image* Picture = nullptr;
+    engine::ui::Image* PeriodBubble = nullptr;
+    engine::Object* LeaveBubble = nullptr;
+    engine::ui::Label* LeaveText = nullptr;
+
+    std::int32_t AccountID = 0;
+    NodeType FrameType = NodeType::None;
+    std::string likeSymbol = "Emoji/EM22";  // the picture of a Like entry, from the template
+
     void ShowOnly(engine::Object* shown);
     void SetHeight(float h);
     // Places a body part's top edge `offset` below the top of the row, keeping its x.

@@ -11,7 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/chat/UIMessage.h"
 #include "game/screens/chat/UIMessageListComponent.h"
 

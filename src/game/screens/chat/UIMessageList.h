@@ -30,15 +30,13 @@ public:
     static constexpr float kRowGap = 14.3f;
     static constexpr float kReadMoreGap = 10;
 
-    engine::ui::Label* NoMessageText = nullptr;
-    engine::Object* TalkLayer = nullptr;
-    engine::Object* ListRoot = nullptr;
-    engine::ui::ScrollRect* scrollView = nullptr;
-    engine::ui::Button* ReadMoreButton = nullptr;
-    std::string rowTemplate = "MessageListComponent";
-    std::map<const MessageData*, UIMessageListComponent*> componentList;
-    std::int32_t ShowMessageCount = kPageSize;
-    bool IsScrollButtom = false;
+    // How many rooms the list shows (a page more per read-more), and the row of `room` (null
+    // when it has none).
+    std::int32_t shownCount() const { return ShowMessageCount; }
+    const UIMessageListComponent* rowOf(const MessageData& room) const {
+        const auto it = componentList.find(&room);
+        return it == componentList.end() ? nullptr : it->second;
+    }
 
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
     void Bind(const ScreenParts& parts);
@@ -53,6 +51,16 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    engine::ui::Label* NoMessageText = nullptr;
+    engine::Object* TalkLayer = nullptr;
+    engine::Object* ListRoot = nullptr;
+    engine::ui::ScrollRect* scrollView = nullptr;
+    engine::ui::Button* ReadMoreButton = nullptr;
+    std::string rowTemplate = "MessageListComponent";
+    std::map<const MessageData*, UIMessageListComponent*> componentList;
+    std::int32_t ShowMessageCount = kPageSize;
+    bool IsScrollButtom = false;
+
     void UpdateRows(const std::vector<std::shared_ptr<MessageData>>& rooms);
     void Resize();
 

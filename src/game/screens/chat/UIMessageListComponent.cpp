@@ -7,7 +7,7 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/TemplateFactory.h"
 #include "game/core/ImageLoader.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/common/MentionText.h"
 #include "game/story/MessageData.h"
 #include "game/tables/TableController.h"

@@ -23,15 +23,7 @@ class ScreenParts;
 
 class UIMessageListComponent : public engine::Component {
 public:
-    engine::ui::Image* Avatar = nullptr;
-    engine::ui::Label* Account = nullptr;
-    engine::ui::Label* PreviewContent = nullptr;
-    engine::ui::Image* Unread = nullptr;
-    engine::ui::Label* UnreadCount = nullptr;
-    engine::ui::Image* Background = nullptr;
-    engine::ui::Color BackgroundUnreadColor{0.91f, 0.97f, 0.96f, 1};  // from the row template
     std::function<void(const std::shared_ptr<MessageData>&)> OnClickCallback;
-    std::shared_ptr<MessageData> messageDataCache;
 
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
     void Bind(const ScreenParts& parts);
@@ -41,6 +33,20 @@ public:
 
     // The preview of a history entry (empty for none).
     static std::string Preview(const History* last);
+
+    // The room the row shows, and the row's colour while the room has unread entries.
+    const std::shared_ptr<MessageData>& room() const { return messageDataCache; }
+    const engine::ui::Color& unreadColor() const { return BackgroundUnreadColor; }
+
+private:
+    engine::ui::Image* Avatar = nullptr;
+    engine::ui::Label* Account = nullptr;
+    engine::ui::Label* PreviewContent = nullptr;
+    engine::ui::Image* Unread = nullptr;
+    engine::ui::Label* UnreadCount = nullptr;
+    engine::ui::Image* Background = nullptr;
+    engine::ui::Color BackgroundUnreadColor{0.91f, 0.97f, 0.96f, 1};  // from the row template
+    std::shared_ptr<MessageData> messageDataCache;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/screens/common/MentionText.h"
 
-#include "game/core/CompositeFormat.h"
+#include "game/base/CompositeFormat.h"
 #include "game/tables/TableController.h"
 
 namespace game {

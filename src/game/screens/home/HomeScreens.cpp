@@ -1,6 +1,6 @@
 #include "game/screens/home/HomeScreens.h"
 
-#include "game/framework/widgets/ScreenMaker.h"
+#include "game/widgets/ScreenMaker.h"
 #include "game/screens/home/UIMain.h"
 
 namespace game {

@@ -26,23 +26,6 @@ class UIMain : public UIControllerBasic {
 public:
     static constexpr float kSaveAfter = 1.0f;  // seconds active before the per-frame work starts
 
-    engine::Object* NotificationReddot = nullptr;
-    engine::Object* MessageReddot = nullptr;
-    engine::Object* NewsfeedReddot = nullptr;
-    engine::Object* ProfileReddot = nullptr;  // keeps the template's state
-    engine::Object* PostReddot = nullptr;
-    engine::ui::Button* NotificationButton = nullptr;
-    engine::ui::Button* SettingButton = nullptr;
-    engine::ui::Button* MessageButton = nullptr;
-    engine::ui::Button* NewsfeedButton = nullptr;
-    engine::ui::Button* ProfileButton = nullptr;
-    engine::ui::Button* PostButton = nullptr;
-    engine::ui::Image* PlayerAvatar = nullptr;
-    float UpdateTimer = 0;
-    engine::ui::Image* Logo = nullptr;
-    std::string LogoSpriteEN;
-    std::string LogoSpriteZH;
-
     using UIControllerBasic::Show;
     void Show() override;
     void SetLogo();
@@ -68,6 +51,23 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    engine::Object* NotificationReddot = nullptr;
+    engine::Object* MessageReddot = nullptr;
+    engine::Object* NewsfeedReddot = nullptr;
+    engine::Object* ProfileReddot = nullptr;  // keeps the template's state
+    engine::Object* PostReddot = nullptr;
+    engine::ui::Button* NotificationButton = nullptr;
+    engine::ui::Button* SettingButton = nullptr;
+    engine::ui::Button* MessageButton = nullptr;
+    engine::ui::Button* NewsfeedButton = nullptr;
+    engine::ui::Button* ProfileButton = nullptr;
+    engine::ui::Button* PostButton = nullptr;
+    engine::ui::Image* PlayerAvatar = nullptr;
+    float UpdateTimer = 0;
+    engine::ui::Image* Logo = nullptr;
+    std::string LogoSpriteEN;
+    std::string LogoSpriteZH;
+
     engine::ui::Label* name_ = nullptr;
     engine::ui::Label* week_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "game/screens/home/WeekText.h"
 
-#include "game/core/GlobalDefine.h"
-#include "game/core/LanguageCode.h"
+#include "game/data/GlobalDefine.h"
+#include "game/base/LanguageCode.h"
 
 #include <fmt/format.h>
 

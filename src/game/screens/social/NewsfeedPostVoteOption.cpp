@@ -8,7 +8,7 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/TemplateFactory.h"
 #include "game/core/ComfortSettings.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 
 #include <fmt/format.h>
 

@@ -27,14 +27,10 @@ public:
     static constexpr float kAnimationSeconds = 1.5f;
     static constexpr float kAnimationStep = 0.01f;  // seconds of real time between steps
 
-    engine::ui::Color Selected{1, 1, 1, 1};
-    engine::ui::Color NotSelected{1, 1, 1, 150.0f / 255.0f};
-    engine::ui::Image* Bar = nullptr;
-    engine::ui::Label* Content = nullptr;
-    engine::ui::Label* Percentage = nullptr;
-    std::function<void(std::int32_t)> clickCallback;
-    std::int32_t cacheID = 0;
-    bool clickable = false;
+    // The option takes a vote (the poll has none yet), and the bar's colour when it is the one
+    // voted for, or not.
+    bool isClickable() const { return clickable; }
+    const engine::ui::Color& barColor(bool voted) const { return voted ? Selected : NotSelected; }
 
     void Init(std::int32_t voteID, const std::string& content, bool showResult, float result, bool voted,
               std::function<void(std::int32_t)> clickVoteCallback);
@@ -51,6 +47,15 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    engine::ui::Color Selected{1, 1, 1, 1};
+    engine::ui::Color NotSelected{1, 1, 1, 150.0f / 255.0f};
+    engine::ui::Image* Bar = nullptr;
+    engine::ui::Label* Content = nullptr;
+    engine::ui::Label* Percentage = nullptr;
+    std::function<void(std::int32_t)> clickCallback;
+    std::int32_t cacheID = 0;
+    bool clickable = false;
+
     float Width() const;
     void SetBarWidth(float width);
 };

@@ -3,7 +3,7 @@
 // random delay of 0.5 to 3 s; the head of the queue is pushed once its delay has run out and the
 // banner before it has been on screen for 2.5 s. Entries created during a run of banners wait
 // until the run is over.
-#include "game/core/NotificationData.h"
+#include "game/data/NotificationData.h"
 
 #include <deque>
 #include <functional>

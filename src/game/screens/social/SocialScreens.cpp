@@ -1,6 +1,6 @@
 #include "game/screens/social/SocialScreens.h"
 
-#include "game/framework/widgets/ScreenMaker.h"
+#include "game/widgets/ScreenMaker.h"
 #include "game/screens/social/EmojiChoice.h"
 #include "game/screens/social/NewsfeedPostVoteOption.h"
 #include "game/screens/social/PressRelay.h"

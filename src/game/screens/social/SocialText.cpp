@@ -1,7 +1,7 @@
 #include "game/screens/social/SocialText.h"
 
 #include "engine/ui/RichText.h"
-#include "game/core/LanguageCode.h"
+#include "game/base/LanguageCode.h"
 #include "game/screens/common/MentionText.h"
 
 #include <fmt/format.h>

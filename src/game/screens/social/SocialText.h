@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the social screens: the reaction words the analytics events carry, the cut of a folded
 // post text, and post dates. (Tagged accounts are filled in by common/MentionText.)
-#include "game/core/DateTime.h"
+#include "game/base/DateTime.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/social/UICommentPopupComponent.h"
 
 namespace game {

@@ -25,9 +25,6 @@ class UICommentPopupComponent;
 
 class UICommentPopup : public UIControllerBasic {
 public:
-    std::string prefab = "CommentPopupOption";
-    engine::Object* parent = nullptr;
-    std::vector<UICommentPopupComponent*> OptionObjectList;
     std::function<void(std::int32_t)> callback;
 
     using UIControllerBasic::Show;
@@ -40,6 +37,9 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    std::string prefab = "CommentPopupOption";
+    engine::Object* parent = nullptr;
+    std::vector<UICommentPopupComponent*> OptionObjectList;
     engine::Routine LayOutAtEndOfFrame();
     engine::ui::UiSystem* system_ = nullptr;
 };

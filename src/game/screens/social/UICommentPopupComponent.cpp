@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMath.h"
 #include "game/core/ImageLoader.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/common/MentionText.h"
 #include "game/tables/PostContextTableData.h"
 #include "game/tables/TableController.h"

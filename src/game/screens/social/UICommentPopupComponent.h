@@ -18,15 +18,17 @@ class ScreenParts;
 
 class UICommentPopupComponent : public engine::Component {
 public:
-    engine::ui::Image* Icon = nullptr;
-    engine::ui::Label* Name = nullptr;
-    engine::ui::Label* Content = nullptr;
     std::function<void(std::int32_t)> clickCallback;
-    std::int32_t id = 0;
 
     void SetData(const PostContextTableData& data, std::function<void(std::int32_t)> callback);
     void OnClick();
     void Bind(const ScreenParts& parts);
+
+private:
+    engine::ui::Image* Icon = nullptr;
+    engine::ui::Label* Name = nullptr;
+    engine::ui::Label* Content = nullptr;
+    std::int32_t id = 0;
 };
 
 }  // namespace game

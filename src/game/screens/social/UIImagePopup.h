@@ -19,16 +19,17 @@ public:
     static constexpr float kStartScale = 0.5f;
     static constexpr engine::Vec2 kStartOffset{256, 256};
 
-    engine::ui::Image* Background = nullptr;
-    engine::ui::Image* MessageImage = nullptr;
-    engine::Vec2 Origin;
-    bool init = false;
-
     using UIControllerBasic::Show;
     void Show(const engine::ui::Image& from);
     engine::Routine ShowAnimation(engine::Vec2 from);
 
     void Bind(const ScreenParts& parts);
+
+private:
+    engine::ui::Image* Background = nullptr;
+    engine::ui::Image* MessageImage = nullptr;
+    engine::Vec2 Origin;
+    bool init = false;
 };
 
 }  // namespace game

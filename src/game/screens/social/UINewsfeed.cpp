@@ -9,8 +9,8 @@
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/AudioManager.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/social/UINewsfeed_Post.h"
 #include "game/tables/TableController.h"
 
@@ -76,7 +76,7 @@ void UINewsfeed::UpdateCertainPost(std::int32_t id) {
     const auto post = player->GetPostByID(id);
     if (!post) return;
     for (UINewsfeed_Post* card : PostList) {
-        if (card->PostDataCache && card->PostDataCache->ID == id) card->SetPostWithData(post, true, false, false);
+        if (card->postData() && card->postData()->ID == id) card->SetPostWithData(post, true, false, false);
     }
 }
 

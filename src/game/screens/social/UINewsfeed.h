@@ -38,16 +38,13 @@ public:
     static constexpr float kQuitHintSeconds = 2;      // a second back press within this quits
     static constexpr std::int32_t kQuitHintTextId = 10071;
 
-    std::string PostPrefab = "NewsfeedPost";
-    engine::Object* PostRoots = nullptr;
-    engine::ui::ScrollRect* MainScrollView = nullptr;
-    engine::ui::Button* ReadMoreButton = nullptr;
-    std::vector<UINewsfeed_Post*> PostList;
-    std::int32_t clickedPostID = 0;
-    bool ResizeFlag = false;
-    bool isForwardSorting = false;
-    bool IsScrollButtom = false;
-    int ShowPostCount = kFirstPage;
+    // The post cards shown, newest first.
+    const std::vector<UINewsfeed_Post*>& cards() const { return PostList; }
+    // Shows the first `count` posts at once (the read-more button adds five at a time).
+    void ShowFirst(int count) {
+        ShowPostCount = count;
+        UpdatePost();
+    }
 
     using UIControllerBasic::Show;
     void Show() override;
@@ -74,6 +71,17 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    std::string PostPrefab = "NewsfeedPost";
+    engine::Object* PostRoots = nullptr;
+    engine::ui::ScrollRect* MainScrollView = nullptr;
+    engine::ui::Button* ReadMoreButton = nullptr;
+    std::vector<UINewsfeed_Post*> PostList;
+    std::int32_t clickedPostID = 0;
+    bool ResizeFlag = false;
+    bool isForwardSorting = false;
+    bool IsScrollButtom = false;
+    int ShowPostCount = kFirstPage;
+
     engine::Routine SlideToTop();
     engine::Routine WaitResize();
     void ShowQuitHint(bool visible);

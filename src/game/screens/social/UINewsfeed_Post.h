@@ -42,6 +42,50 @@ public:
     static constexpr int kFoldTo = 5;
     static constexpr float kDoubleTapSeconds = 0.2f;
 
+    void SetPostWithData(const std::shared_ptr<PostData>& data, bool isFold, bool showComment, bool isFromSinglePost);
+
+    void OnClickPost();
+    void OnClickAccount();
+    void OnClickImage();
+    void OnClickLike();
+    void OnClickEmoji(const std::string& filename);
+    void OnClickReply();
+    void OnPointerDown();
+    void OnPointerUp();
+    void OnEnterEmoji(engine::Object& emoji);
+    void OnExitEmoji();
+    void SwitchEmojiSelectPanel(bool isShow);
+    void SetCommentLike(std::int32_t id);
+    void SetCommentEmojiFileName(std::int32_t commentID, const std::string& name);
+    void OnclickVoteOption(std::int32_t id);
+    void OnSelectReply(std::int32_t id);
+
+    void SetLikeCount();
+    void SetEmojiButton();
+    void UpdateVoteOption();
+    void AdjustHeight();
+    // The shown text folded: five lines and the read-more line.
+    void ReplaceByReadMore();
+
+    std::int32_t postID() const;
+    float height() const;
+    // The post the card shows (null before SetPostWithData).
+    const std::shared_ptr<PostData>& postData() const { return PostDataCache; }
+    // The text is folded: a tap unfolds it before a tap opens the post.
+    bool folded() const { return EnableClick; }
+    // The comments shown, oldest first, and the poll's options.
+    const std::vector<UINewsfeed_Post_Comment*>& comments() const { return CommentList; }
+    const std::vector<NewsfeedPostVoteOption*>& voteOptions() const { return VoteComponent; }
+
+    // Template: "CommentPrefab" (template name), "ColoredLikeImage", "BorderLikeImage" (pictures),
+    // "LongPressthreshold" (seconds).
+    void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
+    void Bind(const ScreenParts& parts);
+
+protected:
+    void Update(float dt) override;
+
+private:
     engine::ui::Image* avatar = nullptr;
     engine::ui::Label* postAcount = nullptr;
     engine::ui::Label* posttime = nullptr;
@@ -71,43 +115,7 @@ public:
     std::vector<const PostContextTableData*> replyList;
     bool fromSinglePost = false;
 
-    void SetPostWithData(const std::shared_ptr<PostData>& data, bool isFold, bool showComment, bool isFromSinglePost);
 
-    void OnClickPost();
-    void OnClickAccount();
-    void OnClickImage();
-    void OnClickLike();
-    void OnClickEmoji(const std::string& filename);
-    void OnClickReply();
-    void OnPointerDown();
-    void OnPointerUp();
-    void OnEnterEmoji(engine::Object& emoji);
-    void OnExitEmoji();
-    void SwitchEmojiSelectPanel(bool isShow);
-    void SetCommentLike(std::int32_t id);
-    void SetCommentEmojiFileName(std::int32_t commentID, const std::string& name);
-    void OnclickVoteOption(std::int32_t id);
-    void OnSelectReply(std::int32_t id);
-
-    void SetLikeCount();
-    void SetEmojiButton();
-    void UpdateVoteOption();
-    void AdjustHeight();
-    // The shown text folded: five lines and the read-more line.
-    void ReplaceByReadMore();
-
-    std::int32_t postID() const;
-    float height() const;
-
-    // Template: "CommentPrefab" (template name), "ColoredLikeImage", "BorderLikeImage" (pictures),
-    // "LongPressthreshold" (seconds).
-    void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
-    void Bind(const ScreenParts& parts);
-
-protected:
-    void Update(float dt) override;
-
-private:
     bool Liked() const;
     // The first like of the post fires its LIKE rules and the story's Like flow, once.
     void FireFirstLike();

@@ -10,7 +10,7 @@
 #include "engine/ui/TemplateFactory.h"
 #include "game/core/ImageLoader.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/social/EmojiPanel.h"
 #include "game/screens/social/PressRelay.h"
 #include "game/screens/common/MentionText.h"

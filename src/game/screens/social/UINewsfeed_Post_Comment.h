@@ -35,22 +35,8 @@ public:
     static constexpr float kLineGap = 40;
     static constexpr float kMinGroupHeight = 84;
 
-    std::string ColoredLikeImage = "UI/Common/LikeColored";
-    std::string BorderLikeImage = "UI/Common/LikeBorder";
-    engine::ui::Label* Account = nullptr;
-    engine::ui::Label* content = nullptr;
-    const PostContextTableData* CacheData = nullptr;
-    engine::ui::Image* Avatar = nullptr;
-    engine::ui::Label* LikeCount = nullptr;
-    engine::ui::Image* LikeImage = nullptr;
-    engine::Object* ObjectGroup = nullptr;
-    engine::Object* EmojiSelectPanel = nullptr;
-    bool likeStatus = false;
-    std::function<void(std::int32_t)> likeCallback;
-    std::function<void(std::int32_t, const std::string&)> setEmojiFilnameCallback;
-    std::int32_t likeCountCache = 0;
-    EmojiLongPress press;
-    std::string emojiButtonFileName;
+    // The comment's row of the PostContext table (null before SetPostWithData).
+    const PostContextTableData* row() const { return CacheData; }
 
     void SetPostWithData(const PostContextTableData& data, bool isLike, const std::string& emojiFileName,
                          std::function<void(std::int32_t)> setCommentLike,
@@ -76,6 +62,23 @@ protected:
     void Update(float dt) override;
 
 private:
+    std::string ColoredLikeImage = "UI/Common/LikeColored";
+    std::string BorderLikeImage = "UI/Common/LikeBorder";
+    engine::ui::Label* Account = nullptr;
+    engine::ui::Label* content = nullptr;
+    const PostContextTableData* CacheData = nullptr;
+    engine::ui::Image* Avatar = nullptr;
+    engine::ui::Label* LikeCount = nullptr;
+    engine::ui::Image* LikeImage = nullptr;
+    engine::Object* ObjectGroup = nullptr;
+    engine::Object* EmojiSelectPanel = nullptr;
+    bool likeStatus = false;
+    std::function<void(std::int32_t)> likeCallback;
+    std::function<void(std::int32_t, const std::string&)> setEmojiFilnameCallback;
+    std::int32_t likeCountCache = 0;
+    EmojiLongPress press;
+    std::string emojiButtonFileName;
+
     void LayOut();
     engine::Object* bubble_ = nullptr;
 };

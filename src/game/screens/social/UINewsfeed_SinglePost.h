@@ -38,16 +38,9 @@ public:
     static constexpr std::int32_t kLinkQuestionTextID = 10060;
     static constexpr float kFlickLength = 100;
 
-    std::string PostPrefab = "NewsfeedPost";
-    engine::Object* PostTransform = nullptr;
-    DragFallbackReciever* dragListener = nullptr;
-    engine::ui::Label* Title = nullptr;
-    engine::ui::ScrollRect* MainScrollView = nullptr;
-    UINewsfeed_Post* postObject = nullptr;
-    engine::Vec2 OriginalAnchor;
-    std::int32_t postID = 0;
-    bool autoOpenReply = false;
-
+    // The card of the post shown (null before Show), and its post's id.
+    const UINewsfeed_Post* card() const { return postObject; }
+    std::int32_t shownPostID() const { return postID; }
     bool isRollBack() const { return slide_ && slide_->isRollBack; }
     bool isPlayingAnimation() const { return slide_ && slide_->isPlayingAnimation; }
 
@@ -70,6 +63,16 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    std::string PostPrefab = "NewsfeedPost";
+    engine::Object* PostTransform = nullptr;
+    DragFallbackReciever* dragListener = nullptr;
+    engine::ui::Label* Title = nullptr;
+    engine::ui::ScrollRect* MainScrollView = nullptr;
+    UINewsfeed_Post* postObject = nullptr;
+    engine::Vec2 OriginalAnchor;
+    std::int32_t postID = 0;
+    bool autoOpenReply = false;
+
     void AfterSlideIn();
     engine::ui::UiSystem* system_ = nullptr;
     std::optional<SlidePanel> slide_;

@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TemplateFactory.h"
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/social/LabelLines.h"
 #include "game/screens/social/UIPushNotification.h"
 

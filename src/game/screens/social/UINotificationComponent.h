@@ -22,18 +22,20 @@ class ScreenParts;
 class UINotificationComponent : public engine::Component {
 public:
     static constexpr int kMaxLines = 3;
-    engine::ui::Color UnreadColor{0.91f, 0.96f, 1.0f, 1};
-    engine::ui::Color ReadColor{1, 1, 1, 1};
-    engine::ui::Label* content = nullptr;
-    engine::ui::Image* background = nullptr;
-    engine::ui::Image* AccountImage = nullptr;
-    std::shared_ptr<NotificationData> nd;
 
     void Init(const std::shared_ptr<NotificationData>& data);
     void OnClick();
 
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
     void Bind(const ScreenParts& parts);
+
+private:
+    engine::ui::Color UnreadColor{0.91f, 0.96f, 1.0f, 1};
+    engine::ui::Color ReadColor{1, 1, 1, 1};
+    engine::ui::Label* content = nullptr;
+    engine::ui::Image* background = nullptr;
+    engine::ui::Image* AccountImage = nullptr;
+    std::shared_ptr<NotificationData> nd;
 };
 
 }  // namespace game

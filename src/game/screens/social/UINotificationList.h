@@ -21,9 +21,6 @@ class UINotificationComponent;
 
 class UINotificationList : public UIControllerBasic {
 public:
-    std::string NotificationComponent = "NotificationLine";
-    engine::Object* NotifScrollLayout = nullptr;
-    std::vector<UINotificationComponent*> NotificationObjectList;
 
     using UIControllerBasic::Show;
     void Show() override;
@@ -35,6 +32,9 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    std::string NotificationComponent = "NotificationLine";
+    engine::Object* NotifScrollLayout = nullptr;
+    std::vector<UINotificationComponent*> NotificationObjectList;
     engine::ui::UiSystem* system_ = nullptr;
 };
 

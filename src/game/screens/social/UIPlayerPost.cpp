@@ -8,8 +8,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/ScreenParts.h"
-#include "game/framework/widgets/UIPageView.h"
+#include "game/widgets/ScreenParts.h"
+#include "game/widgets/UIPageView.h"
 #include "game/screens/social/PressRelay.h"
 #include "game/screens/social/UIPlayerPostComponent.h"
 

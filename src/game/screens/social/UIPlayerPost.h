@@ -25,13 +25,6 @@ public:
     // Declining to post on story day d fires the special id d + 10000019.
     static constexpr std::int32_t kSkipSpecialBase = 10000019;
 
-    UIPageView* PostPageView = nullptr;
-    std::string PlayerPostComponent = "PlayerPostPage";
-    engine::Object* PostButton = nullptr;
-    engine::Object* SkipButton = nullptr;
-    engine::Object* NoPostHint = nullptr;
-    engine::Object* PageDot = nullptr;
-
     using UIControllerBasic::Show;
     void Show() override;
     void OnClickPost();
@@ -42,6 +35,12 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    UIPageView* PostPageView = nullptr;
+    std::string PlayerPostComponent = "PlayerPostPage";
+    engine::Object* PostButton = nullptr;
+    engine::Object* SkipButton = nullptr;
+    engine::Object* NoPostHint = nullptr;
+    engine::Object* PageDot = nullptr;
     void Finish();
     engine::ui::UiSystem* system_ = nullptr;
 };

@@ -5,8 +5,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMath.h"
 #include "game/core/ImageLoader.h"
-#include "game/core/PostData.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/data/PostData.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/common/MentionText.h"
 #include "game/tables/TableController.h"
 

@@ -15,13 +15,15 @@ class ScreenParts;
 
 class UIPlayerPostComponent : public engine::Component {
 public:
+
+    void SetPost(const PostData& data);
+    void Bind(const ScreenParts& parts);
+
+private:
     engine::ui::Image* Avatar = nullptr;
     engine::ui::Label* PlayerName = nullptr;
     engine::ui::Image* PostImage = nullptr;
     engine::ui::Label* ContentText = nullptr;
-
-    void SetPost(const PostData& data);
-    void Bind(const ScreenParts& parts);
 };
 
 }  // namespace game

@@ -11,11 +11,13 @@ class UIPlayerPostComponent;
 
 class UIPostPopup : public UIControllerBasic {
 public:
-    UIPlayerPostComponent* Component = nullptr;
 
     using UIControllerBasic::Show;
     void Show(const PostData& data);
     void Bind(const ScreenParts& parts);
+
+private:
+    UIPlayerPostComponent* Component = nullptr;
 };
 
 }  // namespace game

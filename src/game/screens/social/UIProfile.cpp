@@ -13,8 +13,8 @@
 #include "game/framework/UIController.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/DragFallbackReciever.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/DragFallbackReciever.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/social/UINewsfeed_Post.h"
 #include "game/tables/TableController.h"
 
@@ -140,7 +140,7 @@ void UIProfile::UpdateCertainPost(std::int32_t id) {
     const auto post = player ? player->GetPostByID(id) : nullptr;
     if (!post) return;
     for (UINewsfeed_Post* card : componentList) {
-        if (card->PostDataCache && card->PostDataCache->ID == id) card->SetPostWithData(post, true, false, false);
+        if (card->postData() && card->postData()->ID == id) card->SetPostWithData(post, true, false, false);
     }
 }
 

@@ -38,22 +38,8 @@ public:
     static constexpr std::size_t kFoldAbove = 3;
     static constexpr float kHeaderGap = 32;  // between the profile text, the followers and the cards
 
-    std::string NewsfeedPost = "NewsfeedPost";
-    engine::ui::Image* Avatar = nullptr;
-    engine::ui::Label* Name = nullptr;
-    engine::ui::Label* Profile = nullptr;
-    engine::ui::Label* Account = nullptr;
-    engine::ui::Label* PostCount = nullptr;   // optional
-    engine::ui::Label* FansCount = nullptr;
-    engine::ui::ScrollRect* Scrollview = nullptr;
-    engine::Object* LockLayout = nullptr;     // optional
-    std::vector<engine::ui::Image*> FansAvatar;
-    engine::Object* AccountInfo = nullptr;
-    std::int32_t CurrentAccountID = 0;
-    DragFallbackReciever* DragReciever = nullptr;
-    DragFallbackReciever* BackgroundReciever = nullptr;  // optional
-    std::vector<UINewsfeed_Post*> componentList;
-
+    // The post cards shown, top to bottom.
+    const std::vector<UINewsfeed_Post*>& cards() const { return componentList; }
     bool isRollBack() const { return slide_ && slide_->isRollBack; }
     bool isPlayingAnimation() const { return slide_ && slide_->isPlayingAnimation; }
 
@@ -72,6 +58,22 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    std::string NewsfeedPost = "NewsfeedPost";
+    engine::ui::Image* Avatar = nullptr;
+    engine::ui::Label* Name = nullptr;
+    engine::ui::Label* Profile = nullptr;
+    engine::ui::Label* Account = nullptr;
+    engine::ui::Label* PostCount = nullptr;   // optional
+    engine::ui::Label* FansCount = nullptr;
+    engine::ui::ScrollRect* Scrollview = nullptr;
+    engine::Object* LockLayout = nullptr;     // optional
+    std::vector<engine::ui::Image*> FansAvatar;
+    engine::Object* AccountInfo = nullptr;
+    std::int32_t CurrentAccountID = 0;
+    DragFallbackReciever* DragReciever = nullptr;
+    DragFallbackReciever* BackgroundReciever = nullptr;  // optional
+    std::vector<UINewsfeed_Post*> componentList;
+
     bool IsPopUp() const { return uiType == UIType::PopUp; }
     void LayOutHeader();
     engine::Object* followedBy_ = nullptr;  // optional

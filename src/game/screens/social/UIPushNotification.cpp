@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/AudioManager.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/chat/ChatOpener.h"
 #include "game/screens/chat/UIMessage.h"
 #include "game/screens/social/LabelLines.h"
@@ -61,7 +61,7 @@ bool UIPushNotification::DayEndWaits(const std::vector<NotificationQueue::Entry>
     // (a conversation on the stack already exists: asking for it makes nothing)
     if (!ui || !ui->StackContain(UITAG::Message)) return false;
     const auto* chat = ui->GetController<UIMessage>(UITAG::Message);
-    if (!chat || !chat->InDelayShowTalk) return false;
+    if (!chat || !chat->revealing()) return false;
     const auto isDayEnd = [](const NotificationQueue::Entry& e) {
         return e && e->Type == NotificationType::Battery && e->TextID == GlobalDefine::DayEndNotificationTextID;
     };

@@ -37,12 +37,6 @@ public:
     // Preference set once the flick hint has been shown (once per installation).
     static constexpr const char* kFlickHintKey = "PushFlickHinted";
 
-    engine::ui::Image* avatar = nullptr;
-    engine::ui::Label* MessageText = nullptr;
-    engine::ui::Animator* PushAnimator = nullptr;
-    engine::Object* FlickHint = nullptr;
-    NotificationQueue queue;  // NotificationMessage, DelayTimer, isSetDelay, WaitForAnimation
-
     static std::optional<PictureResource> GetPushNotificationAvatar(const NotificationData& nd);
     static void OnClickPushnotification(NotificationData& nd);
     void OnClick();
@@ -53,6 +47,11 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    engine::ui::Image* avatar = nullptr;
+    engine::ui::Label* MessageText = nullptr;
+    engine::ui::Animator* PushAnimator = nullptr;
+    engine::Object* FlickHint = nullptr;
+    NotificationQueue queue;  // NotificationMessage, DelayTimer, isSetDelay, WaitForAnimation
     // The phone's line at a day's end waits while a conversation is still revealing its lines,
     // so it comes after the day's last line.
     bool DayEndWaits(const std::vector<NotificationQueue::Entry>& all) const;

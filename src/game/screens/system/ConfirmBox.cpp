@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/UITextPopUp.h"
+#include "game/widgets/UITextPopUp.h"
 #include "game/tables/TableController.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/screens/system/SystemScreens.h"
 
-#include "game/framework/widgets/ScreenMaker.h"
+#include "game/widgets/ScreenMaker.h"
 #include "game/screens/system/PlaceholderScreen.h"
 #include "game/screens/system/UIAchievementComponent.h"
 #include "game/screens/system/UIAchievementPopup.h"

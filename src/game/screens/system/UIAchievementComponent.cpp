@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TemplateFactory.h"
 #include "game/core/ImageLoader.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/tables/AchievementTableData.h"
 #include "game/tables/TableController.h"
 

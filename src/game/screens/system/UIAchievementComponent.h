@@ -20,13 +20,10 @@ class ScreenParts;
 
 class UIAchievementComponent : public engine::Component {
 public:
-    engine::ui::Image* Background = nullptr;
-    std::string DisableIcon;
-    engine::ui::Image* Icon = nullptr;
-    engine::ui::Label* Name = nullptr;
-    engine::ui::Label* Description = nullptr;
-    engine::ui::Color CompleteColor{1, 1, 1, 1};
-    engine::ui::Color UncompleteColor{1, 1, 1, 1};
+    // The icon of an achievement not yet complete, and the line's colour when complete or not
+    // (from the template).
+    const std::string& disabledIcon() const { return DisableIcon; }
+    const engine::ui::Color& color(bool complete) const { return complete ? CompleteColor : UncompleteColor; }
 
     void SetData(const AchievementTableData& data, bool Complete);
 
@@ -34,6 +31,15 @@ public:
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
     // Parts: "" (the background image), Icon, Name, Description.
     void Bind(const ScreenParts& parts);
+
+private:
+    engine::ui::Image* Background = nullptr;
+    std::string DisableIcon;
+    engine::ui::Image* Icon = nullptr;
+    engine::ui::Label* Name = nullptr;
+    engine::ui::Label* Description = nullptr;
+    engine::ui::Color CompleteColor{1, 1, 1, 1};
+    engine::ui::Color UncompleteColor{1, 1, 1, 1};
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/system/UIAchievementComponent.h"
 #include "game/tables/TableController.h"
 

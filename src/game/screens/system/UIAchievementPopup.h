@@ -21,10 +21,8 @@ class UIAchievementComponent;
 
 class UIAchievementPopup : public UIControllerBasic {
 public:
-    engine::Object* Content = nullptr;
-    engine::ui::Label* Percent = nullptr;
-    std::string ComponentPrefab = "AchievementLine";
-    std::vector<UIAchievementComponent*> ComponentList;
+    // The lines, one per achievement, in the table's order.
+    const std::vector<UIAchievementComponent*>& lines() const { return ComponentList; }
 
     using UIControllerBasic::Show;
     void Show() override;
@@ -39,6 +37,10 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    engine::Object* Content = nullptr;
+    engine::ui::Label* Percent = nullptr;
+    std::string ComponentPrefab = "AchievementLine";
+    std::vector<UIAchievementComponent*> ComponentList;
     void Fill();
     engine::ui::UiSystem* system_ = nullptr;
 };

@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateFactory.h"
 #include "game/core/GameRestart.h"
-#include "game/core/LanguageCode.h"
-#include "game/framework/widgets/LanguageText.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/base/LanguageCode.h"
+#include "game/widgets/LanguageText.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/system/ConfirmBox.h"
 
 namespace game {

@@ -20,10 +20,6 @@ class UICredits : public UIControllerBasic {
 public:
     static constexpr std::int32_t RestartTextID = 10007;
 
-    bool IsRestart = false;
-    engine::ui::Image* Logo = nullptr;
-    std::string LogoSpriteEN, LogoSpriteZH;
-
     using UIControllerBasic::Show;
     void Show(bool Restart);
     void Close() override;
@@ -33,6 +29,11 @@ public:
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
     // Parts: Logo (an image), Close (a button).
     void Bind(const ScreenParts& parts);
+
+private:
+    bool IsRestart = false;
+    engine::ui::Image* Logo = nullptr;
+    std::string LogoSpriteEN, LogoSpriteZH;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/GameRestart.h"
 #include "game/core/PlayerController.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/save/SaveSystem.h"
 #include "game/story/InkManager.h"
 #include "game/story/MessageData.h"

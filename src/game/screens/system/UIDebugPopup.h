@@ -21,12 +21,6 @@ class ScreenParts;
 
 class UIDebugPopup : public UIControllerBasic {
 public:
-    engine::ui::InputField* Knot = nullptr;
-    engine::ui::InputField* Flow = nullptr;
-    engine::ui::InputField* Variable = nullptr;
-    engine::ui::InputField* Day = nullptr;
-    engine::ui::InputField* Record = nullptr;
-
     void OnClickSkipStory();
     void OnClickCheckVar();
     void OnClickChangeWeek();
@@ -45,6 +39,11 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    engine::ui::InputField* Knot = nullptr;
+    engine::ui::InputField* Flow = nullptr;
+    engine::ui::InputField* Variable = nullptr;
+    engine::ui::InputField* Day = nullptr;
+    engine::ui::InputField* Record = nullptr;
     void Say(std::string message);
     engine::ui::Label* statusLabel_ = nullptr;
     std::string status_;

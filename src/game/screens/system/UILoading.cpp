@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateFactory.h"
-#include "game/core/LanguageCode.h"
-#include "game/framework/widgets/LanguageText.h"
+#include "game/base/LanguageCode.h"
+#include "game/widgets/LanguageText.h"
 #include "game/core/GameController.h"
-#include "game/framework/widgets/AudioManager.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/ScreenParts.h"
 
 namespace game {
 

@@ -21,11 +21,6 @@ class UILoading : public UIControllerBasic {
 public:
     static inline const char* const Theme = "Velmora_BGM";
 
-    engine::ui::Animator* SelfAnimator = nullptr;  // the template's; the game's logic does not drive it
-
-    engine::ui::Image* Logo = nullptr;
-    std::string LogoSpriteEN, LogoSpriteZH;
-
     void OnClickConfirm();
     // Template: "LogoSpriteEN", "LogoSpriteZH" (the title's logo in each language).
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
@@ -36,6 +31,9 @@ protected:
     void OnEnable() override;
 
 private:
+    engine::ui::Animator* SelfAnimator = nullptr;  // the template's; the game's logic does not drive it
+    engine::ui::Image* Logo = nullptr;
+    std::string LogoSpriteEN, LogoSpriteZH;
     bool started_ = false;
 };
 

@@ -26,11 +26,8 @@ public:
     static constexpr std::int32_t ReadTextID = 10005;
     static constexpr std::int32_t RemoveTextID = 10006;
 
-    std::string RecorderPrefab = "RecorderLine";
-    engine::Object* Content = nullptr;
-    std::vector<UIRecorderListComponent*> RecorderList;
-    std::int32_t CurrentRemoveIndex = 0;
-    std::int32_t CurrentReadIndex = 0;
+    // The lines shown, top to bottom.
+    const std::vector<UIRecorderListComponent*>& lines() const { return RecorderList; }
 
     using UIControllerBasic::Show;
     void Show() override;
@@ -56,6 +53,12 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    std::string RecorderPrefab = "RecorderLine";
+    engine::Object* Content = nullptr;
+    std::vector<UIRecorderListComponent*> RecorderList;
+    std::int32_t CurrentRemoveIndex = 0;
+    std::int32_t CurrentReadIndex = 0;
+
     void AddLine(std::int32_t n, const std::string& text);
     engine::ui::UiSystem* system_ = nullptr;
     engine::Object* empty_ = nullptr;

@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/tables/TableController.h"
 
 namespace game {

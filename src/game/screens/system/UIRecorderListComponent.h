@@ -23,13 +23,8 @@ public:
     using Callback = std::function<void(std::int32_t)>;
     static inline const std::string AutoSavePrefix = "[AutoSave] ";
 
-    engine::ui::Image* Avatar = nullptr;
-    engine::ui::Label* AccountName = nullptr;
-    engine::ui::Label* Time = nullptr;
-    engine::ui::Button* ReadButton = nullptr;
-    Callback RemoveCallback;
-    Callback ReadRecordCallback;
-    std::int32_t Index = 0;
+    // The record the line shows.
+    std::int32_t index() const { return Index; }
 
     // `playername` and `avatarid` are not used: the line shows the player's own account.
     void SetRecord(std::int32_t index, const std::string& playername, std::int32_t avatarid, const std::string& timestamp,
@@ -41,6 +36,15 @@ public:
 
     // Parts: Avatar, AccountName, Time, Remove, Read.
     void Bind(const ScreenParts& parts);
+
+private:
+    engine::ui::Image* Avatar = nullptr;
+    engine::ui::Label* AccountName = nullptr;
+    engine::ui::Label* Time = nullptr;
+    engine::ui::Button* ReadButton = nullptr;
+    Callback RemoveCallback;
+    Callback ReadRecordCallback;
+    std::int32_t Index = 0;
 };
 
 }  // namespace game

@@ -25,14 +25,8 @@ public:
     static inline const char* const ChineseCaption = "繁體中文";
     static constexpr std::int32_t ResetTextID = 10006;
 
-    engine::ui::Button* Music = nullptr;
-    engine::ui::Button* Sound = nullptr;
-    engine::ui::Button* MessageWating = nullptr;
-    engine::ui::Button* ReducedMotion = nullptr;
-    std::string ToggleOn, ToggleOff;
-    engine::Object* DebugButton = nullptr;
-    engine::ui::Label* LangButton = nullptr;
-    engine::ui::Label* TextSizeCaption = nullptr;
+    // The switch picture of a setting that is on, or off.
+    const std::string& togglePicture(bool on) const { return on ? ToggleOn : ToggleOff; }
 
     using UIControllerBasic::Show;
     void Show() override;
@@ -60,6 +54,15 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    engine::ui::Button* Music = nullptr;
+    engine::ui::Button* Sound = nullptr;
+    engine::ui::Button* MessageWating = nullptr;
+    engine::ui::Button* ReducedMotion = nullptr;
+    std::string ToggleOn, ToggleOff;
+    engine::Object* DebugButton = nullptr;
+    engine::ui::Label* LangButton = nullptr;
+    engine::ui::Label* TextSizeCaption = nullptr;
+
     void Fill();
     void ShowSwitch(engine::ui::Button& button, bool on);
     void ShowTextSize();

@@ -11,12 +11,14 @@ namespace game {
 
 class LiquidMaterialControl : public engine::Component {
 public:
-    engine::ui::Image* image = nullptr;
-    float timer = 0;
 
 protected:
     void Start() override;
     void Update(float dt) override;
+
+private:
+    engine::ui::Image* image = nullptr;
+    float timer = 0;
 };
 
 }  // namespace game

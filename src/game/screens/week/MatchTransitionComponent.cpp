@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/ImageLoader.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/tables/TableController.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TemplateFactory.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 
 namespace game {
 

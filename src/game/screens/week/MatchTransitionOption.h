@@ -28,11 +28,8 @@ class ScreenParts;
 
 class MatchTransitionOption : public engine::Component {
 public:
-    std::int32_t InkRefID = 0;
-    engine::ui::Color SelectTextColor{1, 1, 1, 1};
-    engine::ui::Color NormalTextColor{0.47843137f, 0.6f, 0.75686276f, 1};
-    std::string ProfileGrid;
-    std::string ProfileGridSelect;
+    // The DatingProfileRef row the option stands for (from the template).
+    std::int32_t inkRefID() const { return InkRefID; }
 
     void Init(const std::string& desc, std::function<void()> selectCallback);
     void OnClickSelect();
@@ -43,6 +40,11 @@ public:
     void Bind(const ScreenParts& parts);
 
 private:
+    std::int32_t InkRefID = 0;
+    engine::ui::Color SelectTextColor{1, 1, 1, 1};
+    engine::ui::Color NormalTextColor{0.47843137f, 0.6f, 0.75686276f, 1};
+    std::string ProfileGrid;
+    std::string ProfileGridSelect;
     void Paint();
     engine::ui::Image* Background = nullptr;
     engine::Object* Close = nullptr;

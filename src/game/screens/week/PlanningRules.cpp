@@ -1,6 +1,6 @@
 #include "game/screens/week/PlanningRules.h"
 
-#include "game/core/GlobalDefine.h"
+#include "game/data/GlobalDefine.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "game/screens/week/SceneScreens.h"
 
 #include "engine/core/Object.h"
-#include "game/framework/widgets/ScreenMaker.h"
+#include "game/widgets/ScreenMaker.h"
 #include "game/screens/week/LiquidMaterialControl.h"
 #include "game/screens/week/SceneSound.h"
 #include "game/screens/week/SceneText.h"

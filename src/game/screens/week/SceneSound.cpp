@@ -1,7 +1,7 @@
 #include "game/screens/week/SceneSound.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/framework/widgets/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/core/CompositeFormat.h"
+#include "game/base/CompositeFormat.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/week/MatchTransitionComponent.h"
 #include "game/screens/week/MatchTransitionOption.h"
 #include "game/screens/week/WeekSound.h"
@@ -86,13 +86,13 @@ void UIMatchTransition::OnClickCompletePhase1() {
     const TableController* tables = TableController::Instance();
     for (const MatchTransitionOption* option : AboutMeOptions_) {
         if (!option->GetSelectState()) continue;
-        const DatingProfileRefTableData* row = tables ? tables->_DatingProfileRefTable.Find(option->InkRefID) : nullptr;
+        const DatingProfileRefTableData* row = tables ? tables->_DatingProfileRefTable.Find(option->inkRefID()) : nullptr;
         if (!row) {
-            engine::Log::Error(fmt::format("No DatingProfileRef row {} for an about-me option", option->InkRefID));
+            engine::Log::Error(fmt::format("No DatingProfileRef row {} for an about-me option", option->inkRefID()));
             continue;
         }
         inkRef_.push_back(row->InkVariable);
-        profileID.push_back(option->InkRefID);
+        profileID.push_back(option->inkRefID());
     }
     Phase1->SetActive(false);
     Phase2->SetActive(true);

@@ -4,11 +4,11 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
-#include "game/core/CompositeFormat.h"
+#include "game/base/CompositeFormat.h"
 #include "game/core/PlayerController.h"
 #include "game/framework/UIController.h"
-#include "game/framework/widgets/ScreenParts.h"
-#include "game/framework/widgets/UITextPopUp.h"
+#include "game/widgets/ScreenParts.h"
+#include "game/widgets/UITextPopUp.h"
 #include "game/tables/TableController.h"
 
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Animator.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ScreenParts.h"
 #include "game/screens/week/WeekSound.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/screens/week/UITransitionMirrow.h"
 
 #include "engine/ui/Animator.h"
-#include "game/framework/widgets/ClickEvent.h"
-#include "game/framework/widgets/ScreenParts.h"
+#include "game/widgets/ClickEvent.h"
+#include "game/widgets/ScreenParts.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "game/screens/week/WeekScreens.h"
 
-#include "game/framework/widgets/ScreenMaker.h"
+#include "game/widgets/ScreenMaker.h"
 #include "game/screens/week/MatchTransitionComponent.h"
 #include "game/screens/week/MatchTransitionOption.h"
 #include "game/screens/week/NextDayTransitionOption.h"

@@ -1,9 +1,0 @@
-#include "game/framework/widgets/ReaderTextScale.h"
-
-#include "game/core/ComfortSettings.h"
-
-namespace game {
-
-void ReaderTextScale::Refresh() { factor = ComfortSettings::TextScaleOf(ComfortSettings::GetTextSize()); }
-
-}  // namespace game
