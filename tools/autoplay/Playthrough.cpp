@@ -6,9 +6,9 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSession.h"
-#include "game/core/GlobalDefine.h"
 #include "game/core/ImageLoader.h"
 #include "game/core/PlayerController.h"
+#include "game/data/GlobalDefine.h"
 #include "game/story/InkManager.h"
 #include "game/tables/TableController.h"
 
