@@ -58,3 +58,27 @@ def logo(y):
         "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, y], "sizeDelta": [720, 260]},
         "components": [{"type": "Image", "sprite": "UI/Main/LogoSpriteEN", "preserveAspect": True, "raycastTarget": False}],
     }
+
+
+def tl(x, y, w, h):
+    """A rectangle from the parent's top-left corner."""
+    return {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+
+def stretch(**extra):
+    """A rectangle that fills its parent (with any other rect fields given)."""
+    r = {"stretch": True}
+    r.update(extra)
+    return r
+
+
+def node(name, rect, components=(), children=(), active=None):
+    """A template object; empty component and child lists and an unset active flag are left out."""
+    n = {"name": name, "rect": rect}
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    if active is not None:
+        n["active"] = active
+    return n

@@ -6,7 +6,7 @@ Positions are from the screen's top-left corner (y going down as negative number
 1080 x 1920 screenshot. The words come from the Localization table (SceneText rows 10301-10322),
 so both languages live in one place; the animations are the timelines of each screen's animator,
 started by the triggers the screens fire."""
-from parts import fit
+from parts import fit, node, stretch, tl
 
 ART = "UI/Scenes/"
 CLEAR = "#00000000"
@@ -16,29 +16,9 @@ CAPTION = "#f4f1ea"
 
 # ---- building blocks
 
-def tl(x, y, w, h):
-    """A rectangle from the parent's top-left corner."""
-    return {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-
-
 def centred(x, y, w, h):
     """A rectangle whose centre is at (x, y) from the parent's top-left corner: what follows a finger."""
     return {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-
-
-def stretch():
-    return {"stretch": True}
-
-
-def node(name, rect, components=(), children=(), active=None):
-    n = {"name": name, "rect": rect}
-    if components:
-        n["components"] = list(components)
-    if children:
-        n["children"] = list(children)
-    if active is not None:
-        n["active"] = active
-    return n
 
 
 def image(sprite=None, color=None, raycast=False, radius=None, material=None, floats=None):

@@ -6,7 +6,7 @@ Written by content/templates/build.py.
 
 Every rectangle of a card is laid out from its top-left corner (anchor and pivot at the top left,
 y going down as negative numbers); the screens move the parts vertically as the texts need."""
-from parts import fit
+from parts import fit, node, stretch, tl
 
 INK = "#1f2430"
 SOFT = "#5b6372"
@@ -17,17 +17,6 @@ EMOJI = ["EM02", "EM06", "EM10", "EM14", "EM18", "EM20"]
 
 
 # ---- building blocks
-
-def tl(x, y, w, h):
-    """A rectangle from the parent's top-left corner."""
-    return {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-
-
-def stretch(**extra):
-    r = {"stretch": True}
-    r.update(extra)
-    return r
-
 
 def label(text_en, text_zh=None, size=36, color=INK, bold=False, align="UpperLeft", wrap=True, raycast=False, spacing=None,
           shrink=None):
@@ -76,17 +65,6 @@ def button(sound=True):
     if sound:
         out.append({"type": "UIButtonSound"})
     return out
-
-
-def node(name, rect, components=(), children=(), active=None):
-    n = {"name": name, "rect": rect}
-    if components:
-        n["components"] = list(components)
-    if children:
-        n["children"] = list(children)
-    if active is not None:
-        n["active"] = active
-    return n
 
 
 def scale_animator(timelines, triggers):

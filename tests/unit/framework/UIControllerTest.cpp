@@ -2,6 +2,7 @@
 #include "engine/log/Log.h"
 #include "game/core/GameSession.h"
 #include "game/framework/UIController.h"
+#include "ScreenStack.h"
 
 #include <gtest/gtest.h>
 
@@ -57,17 +58,9 @@ struct UIControllerTest : ::testing::Test {
                  {"UIComponent/PushNotification", UIType::Standalone}};
     }
     TestScreen& Screen(UITAG tag) { return *ui->GetController<TestScreen>(tag); }
-    std::vector<UITAG> Stack() const {
-        std::vector<UITAG> tags;
-        for (auto* s : ui->stack()) tags.push_back(s->uiTag);
-        return tags;
-    }
+    std::vector<UITAG> Stack() const { return test::StackTags(*ui); }
     void PressBack() {
-        engine.input().NewFrame();
-        engine.AddInputHook([this, once = true]() mutable {
-            if (once) engine.input().PressKey(engine::KeyCode::Escape);
-            once = false;
-        });
+        test::QueueBackKey(engine);
         engine.RunFrame();
     }
 };

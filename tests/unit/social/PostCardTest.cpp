@@ -1,4 +1,5 @@
 // The post card, the newsfeed and the profile on the shipped templates and tables, headless.
+#include "../framework/ScreenStack.h"
 #include "../widgets/ScreenFixture.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
@@ -253,17 +254,9 @@ TEST_F(PostCardTest, APostOrProfileOpenedAgainWhileLowerOnTheStackComesBackOnTop
     auto post = player->gameData->PostList.front();
     auto* single = screens->GetController<UINewsfeed_SinglePost>(UITAG::Newsfeed_SinglePost);
     auto* profile = screens->GetController<UIProfile>(UITAG::Profile_Popup);
-    auto stack = [&] {
-        std::vector<UITAG> tags;
-        for (auto* s : screens->stack()) tags.push_back(s->uiTag);
-        return tags;
-    };
+    auto stack = [&] { return test::StackTags(*screens); };
     auto back = [&] {
-        engine.input().NewFrame();
-        engine.AddInputHook([this, once = true]() mutable {
-            if (once) engine.input().PressKey(engine::KeyCode::Escape);
-            once = false;
-        });
+        test::QueueBackKey(engine);
         Frames(SlidePanel::kSlideFrames + 4);
     };
     using Tags = std::vector<UITAG>;

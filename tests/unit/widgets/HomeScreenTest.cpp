@@ -8,6 +8,7 @@
 #include "game/screens/home/UIMain.h"
 #include "game/screens/week/UINextDayPopup.h"
 #include "game/tables/TableController.h"
+#include "../framework/ScreenStack.h"
 #include "ScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +35,7 @@ struct HomeScreenTest : widget_test::ScreenFixture {
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 90) engine.RunFrame();
     }
-    std::vector<UITAG> Stack() const {
-        std::vector<UITAG> tags;
-        for (auto* s : screens->stack()) tags.push_back(s->uiTag);
-        return tags;
-    }
+    std::vector<UITAG> Stack() const { return test::StackTags(*screens); }
 };
 
 TEST_F(HomeScreenTest, TheLogoFollowsTheLanguage) {

@@ -6,6 +6,7 @@
 #include "game/core/PlayerController.h"
 #include "game/screens/system/StandInScreen.h"
 #include "game/tables/TableController.h"
+#include "../framework/ScreenStack.h"
 #include "ScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -34,17 +35,9 @@ struct StandInTest : widget_test::ScreenFixture {
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) engine.RunFrame();
     }
-    std::vector<UITAG> Stack() const {
-        std::vector<UITAG> tags;
-        for (auto* s : screens->stack()) tags.push_back(s->uiTag);
-        return tags;
-    }
+    std::vector<UITAG> Stack() const { return test::StackTags(*screens); }
     void PressBack() {
-        engine.input().NewFrame();
-        engine.AddInputHook([this, once = true]() mutable {
-            if (once) engine.input().PressKey(engine::KeyCode::Escape);
-            once = false;
-        });
+        test::QueueBackKey(engine);
         engine.RunFrame();
     }
 };
