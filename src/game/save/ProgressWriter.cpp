@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace game::ProgressWriter {
@@ -86,12 +87,13 @@ public:
     void Message(int field, Body&& body, std::size_t lengthGuess = 0) {
         MessageWithTail(field, body, nullptr, 0, lengthGuess);
     }
-    // The same, where the message ends with the string field `tailField` holding `tail` (when
+    // The same, where the message goes on with the string field `tailField` holding `tail` (when
     // present): the tail is written after the length is known, so a large text is never moved.
+    // `after` holds the bytes of the fields numbered above the tail's, written last.
     // `lengthGuess`, a likely length, saves moving a long body along.
     template <class Body>
     void MessageWithTail(int field, Body&& body, const std::string* tail, int tailField = 0,
-                         std::size_t lengthGuess = 0) {
+                         std::size_t lengthGuess = 0, std::string_view after = {}) {
         Tag(field, kLengthDelimited);
         const std::size_t reserved = VarintSize(lengthGuess);
         Space(reserved);
@@ -102,6 +104,7 @@ public:
         std::size_t length = head;
         if (tail) length += VarintSize((static_cast<std::uint32_t>(tailField) << 3) | kLengthDelimited) +
                             VarintSize(tail->size()) + tail->size();
+        length += after.size();
         const std::size_t n = VarintSize(length);
         if (n != reserved) {
             Space(n);
@@ -111,6 +114,7 @@ public:
         char* p = data() + at;
         PutVarint(p, length);
         if (tail) String(tailField, *tail);
+        if (!after.empty()) Raw(after.data(), after.size());
     }
 
     // One history entry, the most numerous message of a progress: written in one go into space
@@ -288,7 +292,21 @@ void StoryHead(Wire& w, const StorySaveData& s) {
 static_assert(pb::StorySaveData::kStoryJsonFieldNumber > pb::StorySaveData::kInkIntegerVariableDictFieldNumber &&
                   pb::StorySaveData::kStoryJsonFieldNumber > pb::StorySaveData::kInkBooleanVariableDictFieldNumber &&
                   pb::StorySaveData::kStoryJsonFieldNumber > pb::StorySaveData::kCurrentWeekFieldNumber,
-              "the state text is the story state's last field");
+              "the state text follows the story state's head");
+
+// The fields after the state text: the week's interaction triggers still to fire.
+void StoryAfterJson(Wire& w, const StorySaveData& s) {
+    using M = pb::StorySaveData;
+    using T = pb::InteractionTrigger;
+    static_assert(M::kInteractionTriggerDictFieldNumber > M::kStoryJsonFieldNumber, "the triggers follow the state text");
+    for (const auto& [key, path] : *s.InteractionTriggerDict) {
+        w.Message(M::kInteractionTriggerDictFieldNumber, [&] {
+            w.EnumIfSet(T::kKindFieldNumber, key.first);
+            w.Int32IfSet(T::kIDFieldNumber, key.second);
+            w.String(T::kPathFieldNumber, path);
+        });
+    }
+}
 
 void Notification(Wire& w, const NotificationData& n) {
     using M = pb::NotificationData;
@@ -338,8 +356,16 @@ Bytes Write(const GameData& d) {
         if (room) w.Message(M::kMessageListFieldNumber, [&] { ChatRoom(w, *room); }, 16 * room->HistoryMessage.size());
     }
     if (const StorySaveData* story = d.StorySaveData.get()) {
+        // (the few triggers are written apart first, so the length is known before the state text)
+        Bytes afterJson;
+        if (story->InteractionTriggerDict && !story->InteractionTriggerDict->empty()) {
+            Wire after(256);
+            StoryAfterJson(after, *story);
+            afterJson = after.Take();
+        }
         w.MessageWithTail(M::kStorySaveDataFieldNumber, [&] { StoryHead(w, *story); },
-                          story->StoryJson ? &*story->StoryJson : nullptr, pb::StorySaveData::kStoryJsonFieldNumber);
+                          story->StoryJson ? &*story->StoryJson : nullptr, pb::StorySaveData::kStoryJsonFieldNumber, 0,
+                          afterJson.view());
     }
     Posts(w, M::kPlayerPostFieldNumber, d.PlayerPost);
     for (const auto& n : d.Notifications) {

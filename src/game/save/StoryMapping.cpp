@@ -122,6 +122,28 @@ void ToMessage(const StorySaveData& story, pb::StorySaveData& out) {
     WriteVariables(story.InkBooleanVariableDict, *out.mutable_inkbooleanvariabledict());
     WriteVariables(story.InkIntegerVariableDict, *out.mutable_inkintegervariabledict());
     if (story.StoryJson) out.set_storyjson(*story.StoryJson);
+    if (story.InteractionTriggerDict) {
+        for (const auto& [key, path] : *story.InteractionTriggerDict) {
+            auto* trigger = out.add_interactiontriggerdict();
+            if (key.first != SideFlow::None) trigger->set_kind(static_cast<std::int32_t>(key.first));
+            if (key.second != 0) trigger->set_id(key.second);
+            trigger->set_path(path);
+        }
+    }
+}
+
+// A progress without the field (an older save) keeps the map absent, as before it was stored.
+bool ReadInteractionTriggers(const pb::StorySaveData& in, StorySaveData& story, std::string& error) {
+    if (in.interactiontriggerdict_size() == 0) return true;
+    auto& triggers = story.InteractionTriggerDict.emplace();
+    for (const auto& trigger : in.interactiontriggerdict()) {
+        const InteractionKey key{static_cast<SideFlow>(trigger.kind()), trigger.id()};
+        if (!triggers.emplace(key, trigger.path()).second) {
+            error = fmt::format("StorySaveData.InteractionTriggerDict: kind {} id {} twice", trigger.kind(), trigger.id());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FromMessage(const pb::StorySaveData& in, StorySaveData& story, std::string& error) {
@@ -131,7 +153,7 @@ bool FromMessage(const pb::StorySaveData& in, StorySaveData& story, std::string&
     if (!ReadVariables(in.inkintegervariabledict(), story.InkIntegerVariableDict, error, "InkIntegerVariableDict"))
         return false;
     if (in.has_storyjson()) story.StoryJson = in.storyjson();
-    return true;
+    return ReadInteractionTriggers(in, story, error);
 }
 
 }  // namespace

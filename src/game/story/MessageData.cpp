@@ -29,11 +29,13 @@ std::vector<MessageNodePtr> Continue(const MessageNode& from) {
 void MessageData::AddToHistory(NodeType Frame, std::int32_t Account, std::int32_t MessageContent,
                                const std::optional<std::string>& ImageName, const std::vector<std::int32_t>& Tags) {
     if (Frame == NodeType::Empty) return;
-    HistoryMessage.emplace_back(Frame, Account, MessageContent, ImageName, Tags);
+    History& made = HistoryMessage.emplace_back(Frame, Account, MessageContent, ImageName, Tags);
+    made.Read = made.isPlayer();
 }
 
 void MessageData::AddToHistory(History h) {
     if (h.Frame == NodeType::Empty) return;
+    if (h.isPlayer()) h.Read = true;
     HistoryMessage.push_back(std::move(h));
 }
 
@@ -120,10 +122,16 @@ bool MessageData::WaitsForChoice() const {
     return CurrentNode && CurrentNode->NodeStatus == NodeStatus::WatiForChoice && !CurrentNode->FollowingChoices.empty();
 }
 
+namespace {
+
+bool Unread(const History& h) { return !h.Read && !h.isPlayer(); }
+
+}  // namespace
+
 std::int32_t MessageData::GetUnreadCount() const {
     std::int32_t unread = 0;
     for (const History& h : HistoryMessage) {
-        if (!h.Read) ++unread;
+        if (Unread(h)) ++unread;
     }
     if (unread == 0) return WaitsForChoice() ? 1 : 0;
     return unread;
@@ -132,7 +140,7 @@ std::int32_t MessageData::GetUnreadCount() const {
 bool MessageData::IsMessageUnread() const {
     if (HistoryMessage.empty()) return false;
     for (const History& h : HistoryMessage) {
-        if (!h.Read) return true;
+        if (Unread(h)) return true;
     }
     return WaitsForChoice();
 }
@@ -141,6 +149,30 @@ void MessageData::SetRead() {
     for (History& h : HistoryMessage) h.Read = true;
 }
 
+bool MessageData::SetShown(std::size_t index) {
+    const std::size_t end = index < HistoryMessage.size() ? index + 1 : HistoryMessage.size();
+    bool changed = false;
+    for (std::size_t i = 0; i < end; ++i) {
+        changed |= !HistoryMessage[i].Read;
+        HistoryMessage[i].Read = true;
+    }
+    return changed;
+}
+
+std::size_t MessageData::FirstUnreadIndex() const {
+    for (std::size_t i = 0; i < HistoryMessage.size(); ++i) {
+        if (Unread(HistoryMessage[i])) return i;
+    }
+    return HistoryMessage.size();
+}
+
 const History* MessageData::GetLastHistory() const { return HistoryMessage.empty() ? nullptr : &HistoryMessage.back(); }
+
+const History* MessageData::GetLastLine() const {
+    for (auto it = HistoryMessage.rbegin(); it != HistoryMessage.rend(); ++it) {
+        if (it->Frame != NodeType::Leave) return &*it;
+    }
+    return nullptr;
+}
 
 }  // namespace game

@@ -32,6 +32,7 @@ public:
     // The player picks `data`, one of the choices GetOptions offered.
     void SelectOption(MessageNodePtr data);  // by value: it may be an element of CurrentNode's own choices
 
+    // A new entry is unread, unless it is the player's own: those are read from the start.
     void AddToHistory(NodeType Frame, std::int32_t Account, std::int32_t MessageContent,
                       const std::optional<std::string>& ImageName, const std::vector<std::int32_t>& Tags);
     void AddToHistory(History h);
@@ -40,10 +41,21 @@ public:
 
     // The choices to offer: none when a choice belongs to another room.
     const std::vector<MessageNodePtr>& GetOptions() const;
+    // Unread entries of other accounts (the player's own never count, even in an older save
+    // that stored them unread); a room waiting on an answer counts 1 when nothing else is unread.
     std::int32_t GetUnreadCount() const;
     bool IsMessageUnread() const;
     void SetRead();
+    // The entry at `index` has been shown in the open conversation: it, and every entry before
+    // it, is read. False when nothing changed (an index past the end marks the whole history).
+    bool SetShown(std::size_t index);
+    // Where a reader picks the room up: the index of its first unread entry of another account,
+    // or the history's size when every entry is read.
+    std::size_t FirstUnreadIndex() const;
     const History* GetLastHistory() const;
+    // The last entry that is a line of the conversation (the chat list's preview): the notices of
+    // someone leaving at the end are passed over. Null when there is none.
+    const History* GetLastLine() const;
     // The room's current node waits for a choice and offers at least one.
     bool WaitsForChoice() const;
 };

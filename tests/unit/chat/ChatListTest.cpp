@@ -109,5 +109,46 @@ TEST_F(ChatListTest, PreviewAndBadgeFollowTheRoom) {
     EXPECT_EQ(Rows().front()->room(), read);
 }
 
+TEST_F(ChatListTest, TheBadgeCountsTheLinesOfOthersNotYetShown) {
+    // As an older save holds it: three lines, the player's answer among them, none read.
+    auto room = AddRoom(2001002, 0);
+    for (std::int32_t account : {2001002, 2001001, 2001002}) {
+        History h(NodeType::Text, account, 50101002, std::string("None"), {});
+        room->HistoryMessage.push_back(h);
+    }
+    EXPECT_EQ(room->GetUnreadCount(), 2) << "the player's own line is never unread";
+    EXPECT_EQ(room->FirstUnreadIndex(), 0u);
+    // Shown up to the answer: everything before it is read too.
+    EXPECT_TRUE(room->SetShown(1));
+    EXPECT_FALSE(room->SetShown(1)) << "nothing new";
+    EXPECT_EQ(room->GetUnreadCount(), 1);
+    EXPECT_EQ(room->FirstUnreadIndex(), 2u);
+    List().Show();
+    Frames(2);
+    EXPECT_EQ(PartGet<engine::ui::Label>(*Rows()[0], "Unread/UnreadCount").text(), "1");
+    EXPECT_TRUE(room->SetShown(99)) << "past the end: all of it";
+    EXPECT_EQ(room->FirstUnreadIndex(), 3u);
+    EXPECT_FALSE(room->IsMessageUnread());
+    // A new line of the player's is read from the start; one of another account is not.
+    room->AddToHistory(NodeType::Text, 2001001, 50101002, std::string("None"), {});
+    EXPECT_FALSE(room->IsMessageUnread());
+    room->AddToHistory(NodeType::Text, 2001002, 50101002, std::string("None"), {});
+    EXPECT_EQ(room->GetUnreadCount(), 1);
+}
+
+TEST_F(ChatListTest, ARoomThatEndsWithSomeoneLeavingPreviewsItsLastLine) {
+    auto left = AddRoom(2002002, 1);
+    left->AddToHistory(NodeType::Leave, 2001004, 0, std::string("None"), {});
+    left->AddToHistory(NodeType::Leave, 2001003, 0, std::string("None"), {});
+    auto nothingElse = AddRoom(2002001, 0);
+    nothingElse->AddToHistory(NodeType::Leave, 2001004, 0, std::string("None"), {});
+    List().Show();
+    Frames(2);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(PartGet<engine::ui::Label>(*rows[0], "PreviewContent").text(), "Received.");
+    EXPECT_EQ(PartGet<engine::ui::Label>(*rows[1], "PreviewContent").text(), "");
+}
+
 }  // namespace
 }  // namespace game::test

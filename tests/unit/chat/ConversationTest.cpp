@@ -165,6 +165,34 @@ TEST_F(ConversationTest, WithWaitingOffEachReplyHasATenthOfASecondOfTyping) {
     EXPECT_NEAR(line.bubble[2] - line.bubble[1], 9, 1);
 }
 
+TEST_F(ConversationTest, LinesAreReadAsTheyAreShownAndAReadCutShortLeavesTheRestUnread) {
+    player().gameData->MessageWaiting = true;
+    auto room = AddRoom(2001002, 2, 2001002);
+    EXPECT_EQ(room->GetUnreadCount(), 2);
+    Open(room);
+    EXPECT_EQ(room->GetUnreadCount(), 0) << "what the room opens with is shown";
+    Frames(30);
+    // The answer (the player's own: read from the start) and three replies arrive.
+    room->AddToHistory(NodeType::Text, 2001001, 50103101, std::string("None"), {});
+    EXPECT_TRUE(room->HistoryMessage.back().Read);
+    for (int i = 0; i < 3; ++i) room->AddToHistory(NodeType::Text, 2001002, 50103001, std::string("None"), {});
+    EXPECT_EQ(room->GetUnreadCount(), 3);
+    Talk().StartRoutine(Talk().DelayShowTalk(room));
+    for (int f = 0; f < 600 && Talk().bubbles().size() < 4; ++f) Frames(1);
+    ASSERT_EQ(Talk().bubbles().size(), 4u);
+    EXPECT_EQ(room->GetUnreadCount(), 2) << "the first reply is read the moment it shows";
+
+    // Closed in the middle of the reveal: the two lines not shown stay unread.
+    Talk().Close();
+    Frames(30);
+    EXPECT_EQ(room->GetUnreadCount(), 2);
+    EXPECT_EQ(room->FirstUnreadIndex(), 4u);
+    // Opened again, at the first of them; now all of it has been shown.
+    Open(room);
+    EXPECT_EQ(Talk().firstUnreadIndex(), 4);
+    EXPECT_EQ(room->GetUnreadCount(), 0);
+}
+
 TEST_F(ConversationTest, SlidesInAndClosesOnASwipeRight) {
     auto room = AddRoom(2001002, 3, 2001002);
     registry().ShowUI(UITAG::MessageList);

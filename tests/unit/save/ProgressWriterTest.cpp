@@ -9,6 +9,7 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -89,6 +90,14 @@ void Normalize(Message& m) {
     if (auto* g = dynamic_cast<pb::GameData*>(&m)) {
         if (!g->has_stroyday()) g->set_stroyday(1);
         if (!g->has_savetime()) game::SaveMapping::ToMessage(game::DateTime::MinValue(), *g->mutable_savetime());
+    }
+    if (auto* t = dynamic_cast<pb::InteractionTrigger*>(&m); t && !t->has_path()) t->set_path("");
+    if (auto* s = dynamic_cast<pb::StorySaveData*>(&m)) {
+        // the triggers are a map by (kind, id)
+        auto& triggers = *s->mutable_interactiontriggerdict();
+        std::stable_sort(triggers.begin(), triggers.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.kind(), a.id()) < std::pair(b.kind(), b.id());
+        });
     }
     for (int i = 0; i < d->field_count(); ++i) {
         const FieldDescriptor* f = d->field(i);

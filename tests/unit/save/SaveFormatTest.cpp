@@ -176,12 +176,48 @@ TEST(SaveFormatTest, TheStoryStateAndTheChatRoomsInTheirBytes) {
     EXPECT_FALSE(back.data->MessageList[1]->CurrentNode) << "an absent node stays absent";
     ASSERT_TRUE(back.data->StorySaveData);
     EXPECT_FALSE(back.data->StorySaveData->StoryJson);
-    EXPECT_FALSE(back.data->StorySaveData->InteractionTriggerDict) << "not stored";
+    EXPECT_FALSE(back.data->StorySaveData->InteractionTriggerDict) << "none were pending";
 
     // A story variable twice is refused like any other map key twice.
     auto twice = SaveFormat::ReadBytes(Bytes("AA 01 14 F2 01 07 0A 03 61 62 63 10 00 F2 01 07 0A 03 61 62 63 10 01"));
     EXPECT_FALSE(twice.data);
     EXPECT_EQ(twice.error, "StorySaveData.InkBooleanVariableDict: key \"abc\" twice");
+}
+
+TEST(SaveFormatTest, ThePendingInteractionTriggersFollowTheStateText) {
+    using game::SideFlow;
+    GameData data;
+    data.StorySaveData = std::make_shared<game::StorySaveData>();
+    data.StorySaveData->StoryJson = "{}";
+    auto& triggers = data.StorySaveData->InteractionTriggerDict.emplace();
+    triggers[{SideFlow::Vote, 3010153}] = "vote";
+    triggers[{SideFlow::Like, 5}] = "x";
+    // field 60 after the state text (field 50), by kind and then id: the like (4) first
+    const std::string bytes = SaveFormat::WriteBytes(data);
+    EXPECT_EQ(Hex(bytes), std::string(kWeek1) + " " + kMinTime +
+                              " AA 01 1F 92 03 02 7B 7D E2 03 07 08 04 10 05 1A 01 78"
+                              " E2 03 0D 08 05 10 E9 DC B7 01 1A 04 76 6F 74 65");
+    EXPECT_EQ(Hex(SaveFormat::WriteBytesThroughMessages(data)), Hex(bytes));
+    auto back = SaveFormat::ReadBytes(bytes);
+    ASSERT_TRUE(back.data) << back.error;
+    ASSERT_TRUE(back.data->StorySaveData->InteractionTriggerDict);
+    EXPECT_EQ(*back.data->StorySaveData->InteractionTriggerDict, triggers);
+
+    // All fired: nothing is written, and the map reads back absent, which means the same.
+    triggers.clear();
+    auto fired = SaveFormat::ReadBytes(SaveFormat::WriteBytes(data));
+    ASSERT_TRUE(fired.data) << fired.error;
+    EXPECT_FALSE(fired.data->StorySaveData->InteractionTriggerDict);
+
+    // A save of a build that did not store them: none pending, as that build had after a load.
+    auto older = SaveFormat::ReadBytes(Bytes("AA 01 05 92 03 02 7B 7D"));
+    ASSERT_TRUE(older.data) << older.error;
+    EXPECT_FALSE(older.data->StorySaveData->InteractionTriggerDict);
+
+    // The same trigger twice is refused like a map key twice.
+    auto twice = SaveFormat::ReadBytes(Bytes("AA 01 12 E2 03 06 08 04 10 05 1A 00 E2 03 06 08 04 10 05 1A 00"));
+    EXPECT_FALSE(twice.data);
+    EXPECT_EQ(twice.error, "StorySaveData.InteractionTriggerDict: kind 4 id 5 twice");
 }
 
 TEST(SaveFormatTest, ANewGamesFirstSaveHoldsItsSettingsAndNoName) {

@@ -2,6 +2,9 @@
 // interaction flows of the newsfeed, and cycles in the rules.
 #include "StoryTestSupport.h"
 
+#include "game/save/SaveFormat.h"
+#include "game/save/proto/save.pb.h"
+
 namespace game::test {
 namespace {
 
@@ -151,6 +154,39 @@ TEST_F(TriggerTest, InteractionFlowsRunOnlyDuringGameplay) {
     player().OnSelectVote(3010153);
     EXPECT_TRUE(player().GetFlag(5));
     EXPECT_EQ(Room(2002001)->CurrentNode->Text, "Ama: I saw that.");
+}
+
+TEST_F(TriggerTest, AVoteAfterARestoreBringsTheSameReplyUnlessTheSaveIsOlder) {
+    player().InitNewMessage();
+    InGameplay();
+    data().StorySaveData = ink().SaveStory();
+    const std::string saved = SaveFormat::WriteBytes(data());
+    // what a build that did not keep the pending triggers wrote: the same without them
+    velmora::save::GameData message;
+    ASSERT_TRUE(message.ParseFromString(saved));
+    ASSERT_GT(message.storysavedata().interactiontriggerdict_size(), 0);
+    message.mutable_storysavedata()->clear_interactiontriggerdict();
+    const std::string older = message.SerializeAsString();
+
+    for (const auto& [bytes, answers] : {std::pair{saved, true}, std::pair{older, false}}) {
+        SCOPED_TRACE(answers ? "a save with the pending triggers" : "an older save");
+        auto read = SaveFormat::ReadBytes(bytes);
+        ASSERT_TRUE(read.data) << read.error;
+        player().SetGameData(std::make_unique<GameData>(std::move(*read.data)));
+        player().LoadMessage();
+        player().OnSelectVote(3010153);
+        const auto ama = Room(2002001);
+        // (the family room waits on an answer: the reply waits behind it)
+        bool replied = false;
+        for (const auto& node : ama ? ama->WaitingNodes : std::vector<MessageNodePtr>{}) {
+            replied |= node->Text == "Ama: I saw that.";
+        }
+        EXPECT_EQ(replied, answers);
+        // a trigger fires once: the next save holds it no more
+        if (answers) {
+            EXPECT_EQ(ink().StorySaveData->InteractionTriggerDict->count({SideFlow::Vote, 3010153}), 0u);
+        }
+    }
 }
 
 }  // namespace

@@ -103,24 +103,21 @@ void UIMessage::SetTalk(const std::shared_ptr<MessageData>& data) {
     const auto& history = data->HistoryMessage;
     const std::int32_t n = static_cast<std::int32_t>(history.size());
     const std::int32_t start = std::max(n - kPageSize, 0);
-    bool metUnread = false;
-    for (std::int32_t i = start; i < n; ++i) {
-        if (!metUnread && !history[i].Read) {
-            metUnread = true;
-            lastReadIndex = static_cast<std::int32_t>(MessageObjectList.size());
-        }
-        CreateMessageObject(*data, history[i]);
-    }
-    if (!metUnread) {
-        lastReadIndex = (history.empty() || !history[0].Read) ? 0 : static_cast<std::int32_t>(MessageObjectList.size()) - 1;
-    }
+    // The room opens at its first unread line (the top of the page when that is older), or at
+    // its end when everything is read.
+    const auto firstUnread = static_cast<std::int32_t>(data->FirstUnreadIndex());
+    for (std::int32_t i = start; i < n; ++i) CreateMessageObject(*data, history[i]);
+    if (firstUnread < n) lastReadIndex = std::max(firstUnread - start, 0);
+    else lastReadIndex = std::max(static_cast<std::int32_t>(MessageObjectList.size()) - 1, 0);
     lastMessageIndex = start;
+    // What the room opens with is shown, and so read.
+    if (n > 0) data->SetShown(static_cast<std::size_t>(n - 1));
     if (isActiveAndEnabled()) StartRoutine(DelayResizeScrollviewContnet());
     SetOptions(data->GetOptions());
 }
 
 void UIMessage::Close() {
-    if (messageDataCache) messageDataCache->SetRead();
+    // (lines are read as they are shown; a reveal cut short leaves the rest unread)
     StopAllRoutines();
     optionMove_ = {};
     InDelayShowTalk = false;
@@ -339,7 +336,9 @@ void UIMessage::ScrollToLastRead() {
     if (!isScrollToLastRead) return;
     const std::size_t bubbles = MessageObjectList.size();
     float value = 0;
-    if (bubbles > 0) value = 1 - static_cast<float>(lastReadIndex) / static_cast<float>(bubbles);
+    // (the last bubble, read or first unread, is seen at the list's end)
+    if (bubbles > 0 && static_cast<std::size_t>(lastReadIndex) + 1 < bubbles)
+        value = 1 - static_cast<float>(lastReadIndex) / static_cast<float>(bubbles);
     SetScrollPosition(value <= 0.1f ? 0 : value);
     isScrollToLastRead = false;
 }
@@ -374,6 +373,7 @@ engine::Routine UIMessage::DelayShowTalk(std::shared_ptr<MessageData> data) {
                 audio->PlayButtonSound(SoundEffect::MessageBubble);
         }
         CreateMessageObject(*data, entry);
+        data->SetShown(i);
         ResizeScrollviewContnet();
         if (waiting) {
             float t = engine().random().Range(0.8f, 1.2f);

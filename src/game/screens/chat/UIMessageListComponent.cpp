@@ -87,7 +87,7 @@ void UIMessageListComponent::SetMessage(const std::shared_ptr<MessageData>& mess
     const TableController* tables = TableController::Instance();
     if (auto avatar = ImageLoader::GetAvatarByID(messageData->ChatRoomID)) Avatar->SetSprite(avatar->path);
     Account->SetText(tables ? tables->GetAccountText(messageData->ChatRoomID) : std::string());
-    PreviewContent->SetText(Preview(messageData->GetLastHistory()));
+    PreviewContent->SetText(Preview(messageData->GetLastLine()));
     FitOneLine(*PreviewContent, engine::ui::RectSize(PreviewContent->gameObject()).x);
     const std::int32_t unread = messageData->GetUnreadCount();
     Unread->gameObject().SetActive(unread > 0);
