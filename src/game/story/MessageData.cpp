@@ -169,8 +169,10 @@ std::size_t MessageData::FirstUnreadIndex() const {
 const History* MessageData::GetLastHistory() const { return HistoryMessage.empty() ? nullptr : &HistoryMessage.back(); }
 
 const History* MessageData::GetLastLine() const {
+    if (HistoryMessage.empty() || HistoryMessage.back().Frame != NodeType::Leave) return GetLastHistory();
+    // (a leaving arrives from another flow, after its batch's separator)
     for (auto it = HistoryMessage.rbegin(); it != HistoryMessage.rend(); ++it) {
-        if (it->Frame != NodeType::Leave) return &*it;
+        if (it->Frame != NodeType::Leave && it->Frame != NodeType::Period) return &*it;
     }
     return nullptr;
 }

@@ -53,8 +53,8 @@ public:
     // or the history's size when every entry is read.
     std::size_t FirstUnreadIndex() const;
     const History* GetLastHistory() const;
-    // The last entry that is a line of the conversation (the chat list's preview): the notices of
-    // someone leaving at the end are passed over. Null when there is none.
+    // The entry the chat list previews: the last one, but when that is someone leaving, the last
+    // line before it (past the notices and the separators). Null when there is none.
     const History* GetLastLine() const;
     // The room's current node waits for a choice and offers at least one.
     bool WaitsForChoice() const;

@@ -138,6 +138,7 @@ TEST_F(ChatListTest, TheBadgeCountsTheLinesOfOthersNotYetShown) {
 
 TEST_F(ChatListTest, ARoomThatEndsWithSomeoneLeavingPreviewsItsLastLine) {
     auto left = AddRoom(2002002, 1);
+    left->AddPeriod(*left->CurrentNode);
     left->AddToHistory(NodeType::Leave, 2001004, 0, std::string("None"), {});
     left->AddToHistory(NodeType::Leave, 2001003, 0, std::string("None"), {});
     auto nothingElse = AddRoom(2002001, 0);
