@@ -169,11 +169,10 @@ TableLoadResult PlayerController::ReloadContent() {
     InkManager* ink = InkManager::Instance();
     TableController* tables = TableController::Instance();
     if (!gameData || !ink || !tables) return {false, "no game to reload"};
+    // (the stored state holds the week's interaction triggers still to fire)
     if (ink->story) gameData->StorySaveData = ink->SaveStory();
-    const auto interactions = gameData->StorySaveData ? gameData->StorySaveData->InteractionTriggerDict : std::nullopt;
     const TableLoadResult loaded = tables->InitCSV();
     LoadMessage();
-    if (ink->StorySaveData) ink->StorySaveData->InteractionTriggerDict = interactions;
     isMessageDataDirty = true;
     isPostDataDirty = true;
     engine::Log::Info(fmt::format("Reloaded the tables{} and {}", loaded ? "" : " (failed: " + loaded.error + ")",
