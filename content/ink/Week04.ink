@@ -276,7 +276,7 @@ A question, unrelated to lunch. My father has given me the Kaohsiung account. It
     Nobody has asked me that before. I will need a day to find out. #Text #40406007 #50406007 #2001005 #None #None #None #2001005
 * Leave it on read #OptionHidden #40406103 #50406103 #2001001 #None #None #None #2001005
     Read at 23:14. I will take that as "think about it". I am thinking about it. #Text #40406008 #50406008 #2001005 #None #None #None #2001005
-- For the record, I have said no to him once. In 2009, about piano lessons. He still mentions the piano. #Text #40406009 #50406009 #2001005 #None #None #None #2001005
+- For the record, I have never said no to him. In 2009 I nearly did, about the piano. I said I liked it instead. #Text #40406009 #50406009 #2001005 #None #None #None #2001005
 ~ thread_done(7)
 -> END
 

@@ -286,6 +286,9 @@ you're in my planner too now. i don't have a planner. i wrote it on my hand #Tex
 = tavo_w17_show
 soundcheck done. i was there at 4. somebody put that on a plaque #Text #41702038 #51702038 #2001002 #None #None #None #2001002
 your seat #Image #41702039 #0 #2001002 #SeatTape #None #None #2001002
+{ TavoPromise:
+    in august you said front row, with a sign. i made the sign myself. it says pim #Text #41702074 #51702074 #2001002 #None #None #None #2001002
+}
 11:48 #Text #41702040 #51702040 #2001002 #None #None #None #2001002
 you stayed for the encore #Text #41702041 #51702041 #2001002 #None #None #None #2001002
 { EncorePick:
@@ -529,7 +532,11 @@ ok back to the counter. a man asked if hot chocolate counts as a vegetable. i sa
 { TodoWeek17_Zorbo:
     grand opening recap: 41 people, 2 capybaras won, 1 mom. MY mom. she played three times, lost three times and said "rigged" #Text #41707001 #51707001 #2001007 #None #None #None #2001007
 }
-bro #Text #41707002 #51707002 #2001007 #None #None #None #2001007
+{ ZorboFight == 2:
+    still not fine. but you still get the report. that's the rule #Text #41707012 #51707012 #2001007 #None #None #None #2001007
+- else:
+    bro #Text #41707002 #51707002 #2001007 #None #None #None #2001007
+}
 week two of the capybara corner #Text #41707003 #51707003 #2001007 #None #None #None #2001007
 i made more in seven days than the exam made me in four years. the exam made me zero. so not hard #Text #41707004 #51707004 #2001007 #None #None #None #2001007
 my mom came by again. she didn't say anything. she bought tokens #Text #41707005 #51707005 #2001007 #None #None #None #2001007
@@ -583,7 +590,7 @@ the ask #Empty #41792001 #0 #2001001 #None #None #None #2001003
 the ask #Empty #41793001 #0 #2001001 #None #None #None #2001004
 * the canal lanterns next week. walk with me? not as my pharmacist #Text #41793101 #51793101 #2001001 #None #None #None #2001004
     Yes. #Text #41793002 #51793002 #2001004 #None #None #None #2001004
-    I'll take the night off. I've never asked for a night off. I'm asking for one. #Text #41793003 #51793003 #2001004 #None #None #None #2001004
+    I'll take the night off. Hsu owes me Saturdays. I've never spent one on myself. #Text #41793003 #51793003 #2001004 #None #None #None #2001004
 * your rabbit's carrying a lantern down the canal. can i walk next to it #Text #41793102 #51793102 #2001001 #None #None #None #2001004
     The rabbit says yes. #Text #41793004 #51793004 #2001004 #None #None #None #2001004
     So do I. I'm drawing you in. Lightly, in pencil, for now. #Text #41793005 #51793005 #2001004 #None #None #None #2001004

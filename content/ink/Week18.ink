@@ -380,7 +380,7 @@ Ama will name every field for you. You will be bored. Be bored. #Text #41801042 
 // ---- Rell: the zine is printed, the rabbit pouch if her route is still open, and the night shift
 === rell_w18 ===
 { Invitee == 3:
-    Saturday, 18:00, by the rabbit lantern. I've swapped my shift. I've never swapped a shift. #Text #41805001 #51805001 #2001004 #None #None #None #2001004
+    Saturday, 18:00, by the rabbit lantern. Hsu has my shift. I'm spending one of his Saturdays on me. #Text #41805001 #51805001 #2001004 #None #None #None #2001004
     ~ thread_done(4)
     -> END
 }
@@ -424,8 +424,8 @@ It's the rabbit from page one. You can say something this time. #Text #41805016 
 - -> shift
 
 = shift
-My manager offered me days. Daylight, weekends off, 1,800 more a month. #Text #41805019 #51805019 #2001004 #None #None #None #2001004
-I said I'd think about it. I draw at night. The night is when the rabbit happens. #Text #41805020 #51805020 #2001004 #None #None #None #2001004
+My manager asked about days again. Daylight, weekends off, 1,800 more a month. #Text #41805019 #51805019 #2001004 #None #None #None #2001004
+In October I said no in one line. This time I said I'd think. I draw at night, though. The night is when the rabbit happens. #Text #41805020 #51805020 #2001004 #None #None #None #2001004
 * stay on nights. the moon needs its pharmacist #Text #41805106 #51805106 #2001001 #None #None #None #2001004
     The moon has never once said thank you. I'll stay anyway. #Text #41805021 #51805021 #2001004 #None #None #None #2001004
 * take the days. draw in the sun for once #Text #41805107 #51805107 #2001001 #None #None #None #2001004
@@ -592,9 +592,9 @@ There is a column labelled "spontaneous". It is empty. I do not yet know how to 
 }
 pim!! december news!! #Text #41807004 #51807004 #2001006 #None #None #None #2001006
 { MibMenu:
-    the no-surprise menu did 61 cups on saturday. sixty-one!! i only counted once, i didn't need to count twice~ #Text #41807005 #51807005 #2001006 #None #None #None #2001006
+    the no-surprise menu did 74 cups on saturday. i lost count at 70 and didn't start again~ #Text #41807005 #51807005 #2001006 #None #None #None #2001006
 - else:
-    the menu's been up three weeks. 38 cups on saturday. not rent yet, but not january either~ #Text #41807006 #51807006 #2001006 #None #None #None #2001006
+    the menu's been up four weeks. 52 cups on saturday. rell only corrected two of my numbers~ #Text #41807006 #51807006 #2001006 #None #None #None #2001006
 }
 i signed the lease. one more year. tidecup stays ☕ #Text #41807007 #51807007 #2001006 #None #None #None #2001006
 * one more year of my corner table. i'm carving my name in it #Text #41807101 #51807101 #2001001 #None #None #None #2001006
@@ -701,7 +701,11 @@ we each make one cup, side by side, no peeking #Text #41807034 #51807034 #200100
 
 === family_w18_news ===
 I KNEW IT 🙏🌹 #Text #41891001 #51891001 #2001008 #None #None #None #2001008
-Mom knew since the tempo auntie, Mom knew since the lantern, Mom knew since September when everybody came to the ward and one of them stayed the longest, Mom is not saying who period #Text #41891002 #51891002 #2001008 #None #None #None #2001008
+{ DateLoveConfirmed_Tavo and HospitalText != 1:
+    Mom knew since the tempo auntie, Mom knew since the lantern, Mom knew since the poster on the pole, the one who didn't come to the ward and then came to everything after, Mom is not saying who period #Text #41891005 #51891005 #2001008 #None #None #None #2001008
+- else:
+    Mom knew since the tempo auntie, Mom knew since the lantern, Mom knew since September when everybody came to the ward and one of them stayed the longest, Mom is not saying who period #Text #41891002 #51891002 #2001008 #None #None #None #2001008
+}
 * how did you know before i did #Text #41891101 #51891101 #2001001 #None #None #None #2001008
     Mom is your mom period that is the whole reason 🌹 #Text #41891003 #51891003 #2001008 #None #None #None #2001008
 * mom please don't forward this #Text #41891102 #51891102 #2001001 #None #None #None #2001008

@@ -33,6 +33,12 @@ VAR PosterStyle = 0
 VAR ZorboFight = 0
 VAR Invitee = 0
 
+// The honest answers of August (week 2: to Dask, to Wemble, to the council), which week 6
+// remembers after the diagnosis.
+VAR Told_Thirst = false
+VAR Told_Hunger = false
+VAR Told_Tired = false
+
 VAR RellPromise = false
 VAR TavoPromise = false
 VAR RellSession = false
