@@ -292,9 +292,12 @@ your seat #Image #41702039 #0 #2001002 #SeatTape #None #None #2001002
 11:48 #Text #41702040 #51702040 #2001002 #None #None #None #2001002
 you stayed for the encore #Text #41702041 #51702041 #2001002 #None #None #None #2001002
 { EncorePick:
-- 1: we played blue machine. the whole pier sang the line about the blue one. you sang it louder and pretended you didn't #Text #41702042 #51702042 #2001002 #None #None #None #2001002
-- 2: we played low tide. the drummer cried. the smoke machine we don't have was very emotional #Text #41702043 #51702043 #2001002 #None #None #None #2001002
-- else: we played the one with the number. first time ever. i looked at your seat the whole way through #Text #41702044 #51702044 #2001002 #None #None #None #2001002
+- 1:
+    we played blue machine. the whole pier sang the line about the blue one. you sang it louder and pretended you didn't #Text #41702042 #51702042 #2001002 #None #None #None #2001002
+- 2:
+    we played low tide. the drummer cried. the smoke machine we don't have was very emotional #Text #41702043 #51702043 #2001002 #None #None #None #2001002
+- else:
+    we played the one with the number. first time ever. i looked at your seat the whole way through #Text #41702044 #51702044 #2001002 #None #None #None #2001002
 }
 { Aff_Tavo >= 5 && not TavoToken_Headphone:
     -> tavo_w17_headphones
@@ -332,9 +335,12 @@ ok for real. not the august ok #Text #41702058 #51702058 #2001002 #None #None #N
 tired is real. i'll sing loud enough for your bed to hear #Text #41702059 #51702059 #2001002 #None #None #None #2001002
 11:52 #Text #41702060 #51702060 #2001002 #None #None #None #2001002
 { EncorePick:
-- 1: we played blue machine. the whole pier sang the line about the blue one. i sang it at your window. well. in its direction #Text #41702061 #51702061 #2001002 #None #None #None #2001002
-- 2: we played low tide. the drummer cried. i told him you'd have cried too. he felt better #Text #41702062 #51702062 #2001002 #None #None #None #2001002
-- else: we played the one with the number. i'm not telling you the number till you hear it #Text #41702063 #51702063 #2001002 #None #None #None #2001002
+- 1:
+    we played blue machine. the whole pier sang the line about the blue one. i sang it at your window. well. in its direction #Text #41702061 #51702061 #2001002 #None #None #None #2001002
+- 2:
+    we played low tide. the drummer cried. i told him you'd have cried too. he felt better #Text #41702062 #51702062 #2001002 #None #None #None #2001002
+- else:
+    we played the one with the number. i'm not telling you the number till you hear it #Text #41702063 #51702063 #2001002 #None #None #None #2001002
 }
 someone put a jacket on your seat so nobody would take it. it was my jacket. i was cold the whole second half #Text #41702064 #51702064 #2001002 #None #None #None #2001002
 * tell me everything. slowly. i'm in bed #Text #41702119 #51702119 #2001001 #None #None #None #2001002
