@@ -251,7 +251,11 @@ last chance. if you win it, it goes in the bag #Text #41903007 #51903007 #200100
     { AtCorner:
         it came up with one. i made you put him back #Text #41903031 #51903031 #2001007 #None #None #None #2001007
     }
-    you already have one capybara from me. this one stays to guard the corner #Text #41903012 #51903012 #2001007 #None #None #None #2001007
+    { FirstTold == 6 && ZorboFight == 1:
+        you already have two capybaras from me. this one stays to guard the corner #Text #41903032 #51903032 #2001007 #None #None #None #2001007
+    - else:
+        you already have one capybara from me. this one stays to guard the corner #Text #41903012 #51903012 #2001007 #None #None #None #2001007
+    }
     two capybaras in one bag is too many capybaras. that's a lie. there's no such thing #Text #41903013 #51903013 #2001007 #None #None #None #2001007
 - Aff_Zorbo >= 7:
     ~ ZorboToken_Capybara = true
@@ -548,7 +552,7 @@ The food came second. Do not tell the food. #Text #41991002 #51991002 #2001010 #
 
 === mom_w19_post ===
 Pim Mom shared your post to Aunt Ling and the market group, nineteen weeks, one pancake down, Mom is so proud 🙏🌹 #Text #41993001 #51993001 #2001008 #None #None #None #2001008
-pancreas. it's pancreas. the aunts think you lost a pancake #Text #41993002 #51993002 #2001011 #None #None #None #2001008
+pancreas. it's pancreas. the aunts think you lost a pancake #Text #41993002 #51993002 #2001011 #None #None #None #2001011
 -> END
 
 === beno_w19_bag ===
