@@ -367,7 +367,7 @@ My brother A-Tsui still plants rice in the valley, in Chishang. Ama has not seen
 Ama wants to see the rice one more time. Before Ama's knees say no. #Text #41801037 #51801037 #2001010 #None #None #None #2002001
 * then we go. dad drives, mom packs, i count the carbs #Text #41801115 #51801115 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
-    Taxi is free from the 20th. Full tank. Received. #Text #41801038 #51801038 #2001009 #None #None #None #2002001
+    Taxi is free from Sunday the 19th. Full tank. Received. #Text #41801038 #51801038 #2001009 #None #None #None #2002001
 * { TodoWeek18_F3 } i have 31 tabs. one of them is the valley. it was always the valley #Text #41801116 #51801116 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
     bruh that's why there was a tab about rice #Text #41801039 #51801039 #2001011 #None #None #None #2002001
