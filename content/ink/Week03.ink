@@ -195,6 +195,7 @@ Eyes and blood sugar. Both free at my counter. #Text #40303010 #50303010 #200100
     Read at 23:41. I'm on shift until seven. #Text #40303013 #50303013 #2001004 #None #None #None #2001004
 - When can you come? #Text #40303014 #50303014 #2001004 #None #None #None #2001004
 * tomorrow. #Text #40303107 #50303107 #2001001 #None #None #None #2001004
+    ~ Tomorrows += 1
     ~ RellPromise = true
     Tomorrow. I've written it on the shift board. #Text #40303015 #50303015 #2001004 #None #None #None #2001004
 * after the ramen menu. it's due friday #Text #40303108 #50303108 #2001001 #None #None #None #2001004

@@ -52,8 +52,17 @@ Who do you want with you? #Text #40501005 #50501005 #2001004 #None #None #None #
     04:10. I'm back behind the counter. Your dad texted me: "Bed 3. Drip. Received." #Text #40501026 #50501026 #2001004 #None #None #None #2001004
     The drip is fluids and insulin. It's exactly what they should be doing. #Text #40501027 #50501027 #2001004 #None #None #None #2001004
 }
-{ RellPromise:
-    You said tomorrow. Three times. #Text #40501011 #50501011 #2001004 #None #None #None #2001004
+{ Tomorrows > 0:
+    {
+    - Tomorrows >= 4:
+        You said tomorrow. Four times. To me, to Zorbo, to your dad. #Text #40501028 #50501028 #2001004 #None #None #None #2001004
+    - Tomorrows == 3:
+        You said tomorrow. Three times. #Text #40501011 #50501011 #2001004 #None #None #None #2001004
+    - Tomorrows == 2:
+        You said tomorrow. Twice. #Text #40501029 #50501029 #2001004 #None #None #None #2001004
+    - else:
+        You said tomorrow. Once. I counted it anyway. #Text #40501030 #50501030 #2001004 #None #None #None #2001004
+    }
     I'm not saying it to be right. I'm saying it so you know I was counting. #Text #40501012 #50501012 #2001004 #None #None #None #2001004
 }
 Sunday, 16:20. I talked to the doctor on your ward. You said I could. #Text #40501013 #50501013 #2001004 #None #None #None #2001004

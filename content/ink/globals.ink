@@ -39,6 +39,8 @@ VAR Told_Thirst = false
 VAR Told_Hunger = false
 VAR Told_Tired = false
 
+// How many times Pim said "tomorrow" in weeks 3 and 4 (to Rell, Zorbo or Dad): week 5 counts them.
+VAR Tomorrows = 0
 VAR RellPromise = false
 VAR TavoPromise = false
 VAR RellSession = false

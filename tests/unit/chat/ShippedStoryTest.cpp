@@ -291,9 +291,10 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                               50602007, 50601009, 50601010, 50604007, 50691001}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
-    // Week 6 remembers what Pim told whom in week 2: the thirst to Dask, the hunger to Wemble and
-    // the tiredness to the council.
-    for (std::int32_t text : {50605014, 50603015, 50604014}) {
+    // Week 5 counts the "tomorrow"s of weeks 3 and 4 (once, twice, three times), and week 6
+    // remembers what Pim told whom in week 2: the thirst to Dask, the hunger to Wemble and the
+    // tiredness to the council.
+    for (std::int32_t text : {50501030, 50501029, 50501011, 50605014, 50603015, 50604014}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
     }
     // Every week from the first dating app to the last has threads in rooms of its own.
