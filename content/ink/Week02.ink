@@ -23,8 +23,6 @@ VAR TodoWeek02_Rell = false
 VAR TodoWeek02_Dask = false
 VAR TodoWeek02_Mib = false
 VAR TodoWeek02_Zorbo = false
-// Pim asked to see page one of Rell's rabbit comic.
-VAR RabbitPageOne = false
 
 -> dask_w02
 

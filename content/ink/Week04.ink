@@ -216,6 +216,9 @@ Four days of vomiting isn't a stomach bug you wait out. Come to the counter. #Te
     Then tonight. Not tomorrow. #Text #40404009 #50404009 #2001004 #None #None #None #2001004
 - Unrelated. I drew page twelve. #Text #40404021 #50404021 #2001004 #None #None #None #2001004
 The rabbit librarian goes to a doctor. The doctor is also a rabbit. It isn't subtle. #Text #40404022 #50404022 #2001004 #None #None #None #2001004
+{ RabbitPageOne:
+    Page one is under your door. That was the deal. Don't read it in front of me. #Text #40404026 #50404026 #2001004 #None #None #None #2001004
+}
 * send it. i'll letter it from bed #Text #40404109 #50404109 #2001001 #None #None #None #2001004
     When you're upright. It'll keep. #Text #40404023 #50404023 #2001004 #None #None #None #2001004
 * is the rabbit ok #Text #40404110 #50404110 #2001001 #None #None #None #2001004

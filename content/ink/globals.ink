@@ -41,6 +41,8 @@ VAR Told_Tired = false
 
 // How many times Pim said "tomorrow" in weeks 3 and 4 (to Rell, Zorbo or Dad): week 5 counts them.
 VAR Tomorrows = 0
+// Pim asked to see page one of Rell's rabbit comic (week 2); she sends it with page twelve (week 4).
+VAR RabbitPageOne = false
 VAR RellPromise = false
 VAR TavoPromise = false
 VAR RellSession = false
