@@ -279,8 +279,13 @@ i'll be at the station early. like suspiciously early #Text #41803028 #51803028 
 * the 6:12. i'm timing you #Text #41803107 #51803107 #2001001 #None #None #None #2001002
     time me. i want witnesses #Text #41803029 #51803029 #2001002 #None #None #None #2001002
 * bring the song you haven't played me yet #Text #41803108 #51803108 #2001001 #None #None #None #2001002
-    it has a name. i'm not telling~ #Text #41803030 #51803030 #2001002 #None #None #None #2001002
-    you'll hear it on the train. not before #Text #41803031 #51803031 #2001002 #None #None #None #2001002
+    { TavoToken_Headphone:
+        you've heard it. on the headphones. you haven't heard it finished #Text #41803032 #51803032 #2001002 #None #None #None #2001002
+        the train gets the finished one. not before~ #Text #41803033 #51803033 #2001002 #None #None #None #2001002
+    - else:
+        it has a name. i'm not telling~ #Text #41803030 #51803030 #2001002 #None #None #None #2001002
+        you'll hear it on the train. not before #Text #41803031 #51803031 #2001002 #None #None #None #2001002
+    }
 - -> night_w18_end
 
 // ---- Wemble: the question, written on his hand
