@@ -23,12 +23,6 @@ VAR TodoWeek02_Rell = false
 VAR TodoWeek02_Dask = false
 VAR TodoWeek02_Mib = false
 VAR TodoWeek02_Zorbo = false
-// The honest answers of the week, kept for the weeks after the diagnosis to remember.
-VAR Told_Thirst = false
-VAR Told_Hunger = false
-VAR Told_Tired = false
-// Pim asked to see page one of Rell's rabbit comic.
-VAR RabbitPageOne = false
 
 -> dask_w02
 

@@ -130,7 +130,7 @@ one. it's real #Text #40302005 #50302005 #2001002 #None #None #None #2001002
 the copy shop boss asked who made it #Text #40302008 #50302008 #2001002 #None #None #None #2001002
 i said a genius who answers texts at 2am 🎧 #Text #40302009 #50302009 #2001002 #None #None #None #2001002
 two. we're playing next thursday #Text #40302010 #50302010 #2001002 #None #None #None #2001002
-the little room above the bar on haian road. a warm-up before pier 9 #Text #40302011 #50302011 #2001002 #None #None #None #2001002
+the little room above the bar on haian road. 10pm. a warm-up before pier 9 #Text #40302011 #50302011 #2001002 #None #None #None #2001002
 you could come~ #Text #40302012 #50302012 #2001002 #None #None #None #2001002
 * i'll be there. front row. with a sign #Text #40302101 #50302101 #2001001 #None #None #None #2001002
     ~ TavoPromise = true
@@ -195,21 +195,22 @@ Eyes and blood sugar. Both free at my counter. #Text #40303010 #50303010 #200100
     Read at 23:41. I'm on shift until seven. #Text #40303013 #50303013 #2001004 #None #None #None #2001004
 - When can you come? #Text #40303014 #50303014 #2001004 #None #None #None #2001004
 * tomorrow. #Text #40303107 #50303107 #2001001 #None #None #None #2001004
+    ~ Tomorrows += 1
     ~ RellPromise = true
     Tomorrow. I've written it on the shift board. #Text #40303015 #50303015 #2001004 #None #None #None #2001004
 * after the ramen menu. it's due friday #Text #40303108 #50303108 #2001001 #None #None #None #2001004
     Friday, then. I'll remind you on Friday. #Text #40303016 #50303016 #2001004 #None #None #None #2001004
 * when Ghost Month's over. your machine is haunted #Text #40303109 #50303109 #2001001 #None #None #None #2001004
     The machine isn't haunted. It just has your drink in it. #Text #40303017 #50303017 #2001004 #None #None #None #2001004
-- Unrelated. I found something in the stockroom. #Text #40303018 #50303018 #2001004 #None #None #None #2001004
-My rabbit comic from school. Eleven pages. The rabbit was a night-shift librarian. #Text #40303019 #50303019 #2001004 #None #None #None #2001004
+- Unrelated. I read the rabbit comic again on my break. #Text #40303018 #50303018 #2001004 #None #None #None #2001004
+All eleven pages. I'd forgotten the rabbit was a night-shift librarian. #Text #40303019 #50303019 #2001004 #None #None #None #2001004
 I was sixteen and very dramatic. #Text #40303020 #50303020 #2001004 #None #None #None #2001004
 * a night-shift librarian. rell. you drew your own future #Text #40303110 #50303110 #2001001 #None #None #None #2001004
     I noticed. I didn't enjoy noticing. #Text #40303021 #50303021 #2001004 #None #None #None #2001004
 * draw page twelve. i'll do the lettering #Text #40303111 #50303111 #2001001 #None #None #None #2001004
     ~ Aff_Rell += 1
-    The lettering was the worst part. You'd fix it. #Text #40303022 #50303022 #2001004 #None #None #None #2001004
-    I might. Don't tell Zorbo. #Text #40303023 #50303023 #2001004 #None #None #None #2001004
+    The lettering was the worst part. You fixed it once, in the chemistry lab. #Text #40303022 #50303022 #2001004 #None #None #None #2001004
+    I might. Zorbo still doesn't know it exists. #Text #40303023 #50303023 #2001004 #None #None #None #2001004
 * i remember that rabbit. it wore a tiny name badge #Text #40303112 #50303112 #2001001 #None #None #None #2001004
     It said "Ask me". Nobody did. #Text #40303024 #50303024 #2001004 #None #None #None #2001004
 - { RellPromise:

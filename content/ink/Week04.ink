@@ -76,6 +76,7 @@ Baby are you ok?? #Text #40401007 #50401007 #2001008 #None #None #None #2002001
     Zorbo knows before your own mother?? 😭 #Text #40401011 #50401011 #2001008 #None #None #None #2002001
 - Clinic opens at 8. I can drive you before my shift. #Text #40401012 #50401012 #2001009 #None #None #None #2002001
 * tomorrow, dad. i'm too tired today #Text #40401104 #50401104 #2001001 #None #None #None #2002001
+    ~ Tomorrows += 1
     OK. Tomorrow. #Text #40401013 #50401013 #2001009 #None #None #None #2002001
 * it's just a bug. save the petrol #Text #40401105 #50401105 #2001001 #None #None #None #2002001
     Petrol is cheap. You are not. #Text #40401014 #50401014 #2001009 #None #None #None #2002001
@@ -127,6 +128,7 @@ retired nurse. thirty years in the ER. she said, and i quote #Text #40402018 #50
 thirsty + peeing + losing weight = check your sugar, idiot, with love #Text #40402019 #50402019 #2001007 #None #None #None #2001007
 the idiot was me. the with love was her #Text #40402020 #50402020 #2001007 #None #None #None #2001007
 * tomorrow. i'll go tomorrow #Text #40402107 #50402107 #2001001 #None #None #None #2001007
+    ~ Tomorrows += 1
     { RellPromise:
         you said that to rell last week. she told me. she keeps a list #Text #40402021 #50402021 #2001007 #None #None #None #2001007
     - else:
@@ -201,6 +203,7 @@ i need my designer alive for december 🌙 #Text #40403026 #50403026 #2001002 #N
 Zorbo says you've been throwing up all week. #Text #40404004 #50404004 #2001004 #None #None #None #2001004
 Four days of vomiting isn't a stomach bug you wait out. Come to the counter. #Text #40404005 #50404005 #2001004 #None #None #None #2001004
 * tomorrow. #Text #40404101 #50404101 #2001001 #None #None #None #2001004
+    ~ Tomorrows += 1
     { RellPromise:
         That's twice. #Text #40404006 #50404006 #2001004 #None #None #None #2001004
     - else:
@@ -213,6 +216,9 @@ Four days of vomiting isn't a stomach bug you wait out. Come to the counter. #Te
     Then tonight. Not tomorrow. #Text #40404009 #50404009 #2001004 #None #None #None #2001004
 - Unrelated. I drew page twelve. #Text #40404021 #50404021 #2001004 #None #None #None #2001004
 The rabbit librarian goes to a doctor. The doctor is also a rabbit. It isn't subtle. #Text #40404022 #50404022 #2001004 #None #None #None #2001004
+{ RabbitPageOne:
+    Page one is under your door. That was the deal. Don't read it in front of me. #Text #40404026 #50404026 #2001004 #None #None #None #2001004
+}
 * send it. i'll letter it from bed #Text #40404109 #50404109 #2001001 #None #None #None #2001004
     When you're upright. It'll keep. #Text #40404023 #50404023 #2001004 #None #None #None #2001004
 * is the rabbit ok #Text #40404110 #50404110 #2001001 #None #None #None #2001004
@@ -276,7 +282,7 @@ A question, unrelated to lunch. My father has given me the Kaohsiung account. It
     Nobody has asked me that before. I will need a day to find out. #Text #40406007 #50406007 #2001005 #None #None #None #2001005
 * Leave it on read #OptionHidden #40406103 #50406103 #2001001 #None #None #None #2001005
     Read at 23:14. I will take that as "think about it". I am thinking about it. #Text #40406008 #50406008 #2001005 #None #None #None #2001005
-- For the record, I have said no to him once. In 2009, about piano lessons. He still mentions the piano. #Text #40406009 #50406009 #2001005 #None #None #None #2001005
+- For the record, I have never said no to him. In 2009 I nearly did, about the piano. I said I liked it instead. #Text #40406009 #50406009 #2001005 #None #None #None #2001005
 ~ thread_done(7)
 -> END
 

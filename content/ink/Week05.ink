@@ -52,8 +52,17 @@ Who do you want with you? #Text #40501005 #50501005 #2001004 #None #None #None #
     04:10. I'm back behind the counter. Your dad texted me: "Bed 3. Drip. Received." #Text #40501026 #50501026 #2001004 #None #None #None #2001004
     The drip is fluids and insulin. It's exactly what they should be doing. #Text #40501027 #50501027 #2001004 #None #None #None #2001004
 }
-{ RellPromise:
-    You said tomorrow. Three times. #Text #40501011 #50501011 #2001004 #None #None #None #2001004
+{ Tomorrows > 0:
+    {
+    - Tomorrows >= 4:
+        You said tomorrow. Four times. To me, to Zorbo, to your dad. #Text #40501028 #50501028 #2001004 #None #None #None #2001004
+    - Tomorrows == 3:
+        You said tomorrow. Three times. #Text #40501011 #50501011 #2001004 #None #None #None #2001004
+    - Tomorrows == 2:
+        You said tomorrow. Twice. #Text #40501029 #50501029 #2001004 #None #None #None #2001004
+    - else:
+        You said tomorrow. Once. I counted it anyway. #Text #40501030 #50501030 #2001004 #None #None #None #2001004
+    }
     I'm not saying it to be right. I'm saying it so you know I was counting. #Text #40501012 #50501012 #2001004 #None #None #None #2001004
 }
 Sunday, 16:20. I talked to the doctor on your ward. You said I could. #Text #40501013 #50501013 #2001004 #None #None #None #2001004
@@ -185,7 +194,7 @@ Version 1 had 23 items. Zorbo said that was "too much love for a list". #Text #4
     Noted. #Text #40505007 #50505007 #2001005 #None #None #None #2001005
 - Saturday 13:04. Visit complete. You slept for 40 of the 50 minutes. I wrote the items on your whiteboard. #Text #40505008 #50505008 #2001005 #None #None #None #2001005
 Also observed: your mother asked the nurse fourteen questions. All of them were good questions. #Text #40505009 #50505009 #2001005 #None #None #None #2001005
-Version 3 adds one item: 6. A second charger. Your mother's phone was at 4%. #Text #40505010 #50505010 #2001005 #None #None #None #2001005
+Version 3 adds one item, at the end: a second charger. Your mother's phone was at 4%. #Text #40505010 #50505010 #2001005 #None #None #None #2001005
 -> mib_w05
 
 // ---- Mib: the first brown sugar latte, kept
@@ -229,7 +238,7 @@ i want to tell one person that i'm scared. just one #Text #40507005 #50507005 #2
     are you on shift. i'm scared. no full stop needed #Text #40507008 #50507008 #2001001 #None #None #None #2001004
 * Send it to Dask #OptionHidden #40507104 #50507104 #2001001 #None #None #None #2001001
     ~ HospitalText = 4
-    dask i know you're asleep. item 7 on the list: i'm scared #Text #40507009 #50507009 #2001001 #None #None #None #2001005
+    dask i know you're asleep. last item on the list: i'm scared #Text #40507009 #50507009 #2001001 #None #None #None #2001005
 * Send it to Mib #OptionHidden #40507105 #50507105 #2001001 #None #None #None #2001001
     ~ HospitalText = 5
     mib are you awake. i'm scared. tell me about the café #Text #40507010 #50507010 #2001001 #None #None #None #2001006

@@ -161,6 +161,10 @@ can i ask something dumb. does the pen hurt #Text #40602019 #50602019 #2001002 #
 - else:
     WELCOME HOME. I BROUGHT NOTHING BECAUSE I AM LEARNING #Text #40603005 #50603005 #2001003 #None #None #None #2001003
 }
+{ Told_Hunger:
+    IN AUGUST YOU TOLD ME YOU WERE HUNGRY ALL THE TIME. I SAID GOOD, MORE SHRIMP #Text #40603015 #50603015 #2001003 #None #None #None #2001003
+    I AM NEVER SAYING "GOOD, MORE SHRIMP" AGAIN WITHOUT ASKING WHY. I WROTE IT ON THE FRYER #Text #40603016 #50603016 #2001003 #None #None #None #2001003
+}
 OK LISTEN #Text #40603006 #50603006 #2001003 #None #None #None #2001003
 I BOUGHT A KITCHEN SCALE. I WEIGHED THE RICE. 150 G. I AM A SCIENTIST NOW #Text #40603007 #50603007 #2001003 #None #None #None #2001003
 the scale with the rice on it #Image #40603008 #0 #2001003 #KitchenScale #None #None #2001003
@@ -186,6 +190,10 @@ the scale with the rice on it #Image #40603008 #0 #2001003 #KitchenScale #None #
 - else:
     You're home. Good. #Text #40604004 #50604004 #2001004 #None #None #None #2001004
 }
+{ Told_Tired:
+    In August you told the council you were tired a lot. I said come by the pharmacy. Once. #Text #40604014 #50604014 #2001004 #None #None #None #2001004
+    I should have said it every day. I'm saying the next things every day instead. #Text #40604015 #50604015 #2001004 #None #None #None #2001004
+}
 The diabetes educator at the hospital runs a session on Thursday. Meter, pens, lows, sick days. #Text #40604005 #50604005 #2001004 #None #None #None #2001004
 I can sit in with you. Two people remember twice as much. #Text #40604006 #50604006 #2001004 #None #None #None #2001004
 * yes. come with me #Text #40604101 #50604101 #2001001 #None #None #None #2001004
@@ -204,10 +212,14 @@ And the bus board. Blurry eyes can come from high sugar. They should settle as y
 === dask_w06 ===
 { HospitalText == 4:
     Visiting hours begin 10:00. I will be there at 09:58. #Text #40605001 #50605001 #2001005 #None #None #None #2001005
-    Item 7 is noted. It is the most important item on the list. I am moving it to 1. #Text #40605002 #50605002 #2001005 #None #None #None #2001005
+    The last item is noted. It is the most important item on the list. I am moving it to 1. #Text #40605002 #50605002 #2001005 #None #None #None #2001005
     I arrived at 09:56. The nurse made me wait until 10:00. We are on first-name terms now. #Text #40605010 #50605010 #2001005 #None #None #None #2001005
 - else:
     Dear Pim, welcome home. I have been productive in your absence. #Text #40605004 #50605004 #2001005 #None #None #None #2001005
+}
+{ Told_Thirst:
+    A correction to my records. In August you told me you were always thirsty. I wrote "order a larger jug". #Text #40605014 #50605014 #2001005 #None #None #None #2001005
+    I have struck it out. The correct action was "ask". I will ask from now on. #Text #40605015 #50605015 #2001005 #None #None #None #2001005
 }
 I have built a spreadsheet: Tainan foods, with carbohydrates per portion. 214 rows so far. Douhua is row 1. #Text #40605005 #50605005 #2001005 #None #None #None #2001005
 Sources are in column H. Rell checked column H. #Text #40605006 #50605006 #2001005 #None #None #None #2001005
@@ -261,7 +273,7 @@ your latte is still in the fridge with its little flag. i wrote the grams on the
     { ZorboToken_Capybara:
         the capybara lives with you now. that was the deal #Text #40607007 #50607007 #2001007 #None #None #None #2001007
     - else:
-        the big one? it's yours. don't tell the other capybaras #Text #40607008 #50607008 #2001007 #None #None #None #2001007
+        the big one? it doesn't do visits. when it leaves machine 3 it's for good. not yet #Text #40607008 #50607008 #2001007 #None #None #None #2001007
     }
 - real exam is in october. i'm studying at your place. your house has better snacks now #Text #40607009 #50607009 #2001007 #None #None #None #2001007
 also my mom wanted to be in a group for your numbers. i said no. she made one anyway. it's called Pim Watch. it's her and your mom #Text #40607010 #50607010 #2001007 #None #None #None #2001007

@@ -43,7 +43,7 @@ There is no rule 2. #Text #40701004 #50701004 #2001004 #None #None #None #200200
     ok. subject changed. the subject is still on your phone though #Text #40701025 #50701025 #2001007 #None #None #None #2002002
 - lane barbecue tuesday. pim's lane. the whole lane. even the uncles #Text #40701007 #50701007 #2001007 #None #None #None #2002002
 I AM BRINGING 3 KG OF SHRIMP AND A LIST OF THEIR CARBS. THE LIST SAYS ZERO. SHRIMP ARE PERFECT #Text #40701008 #50701008 #2001003 #None #None #None #2002002
-I'm on shift until ten. I'll come for the moon. #Text #40701009 #50701009 #2001004 #None #None #None #2002002
+My shift starts at ten. I'll come for the moon before it. #Text #40701009 #50701009 #2001004 #None #None #None #2002002
 ALSO DASK IS COMING. SHE ASKED WHAT TIME THE MOON IS. I SAID NIGHT #Text #40701026 #50701026 #2001003 #None #None #None #2002002
 Moonrise is about 18:20. I sent her the link. #Text #40701027 #50701027 #2001004 #None #None #None #2002002
 real exam in three weeks. i'm bringing my flashcards to the barbecue #Text #40701017 #50701017 #2001007 #None #None #None #2002002
@@ -98,7 +98,7 @@ Uncle Lin from number 31 asked Pim "too much bubble tea, is it?" in front of eve
     The whole lane heard. His son heard. Received. #Text #40702009 #50702009 #2001009 #None #None #None #2002001
 - Number 31 sent over a pomelo. An apology pomelo. #Text #40702027 #50702027 #2001009 #None #None #None #2002001
 Mooncakes!! Egg yolk, taro, and the one with the lotus paste 🌹 #Text #40702010 #50702010 #2001008 #None #None #None #2002001
-mooncake on Dask's scale #Image #40702011 #0 #2001005 #Mooncake #None #None #2002001
+mooncake on Dask's scale #Image #40702011 #0 #2001011 #Mooncake #None #None #2002001
 Dask put half a mooncake on the scale. She wrote the number on a napkin. Nobody else ate. #Text #40702012 #50702012 #2001010 #None #None #None #2002001
 * half. counted. eating it anyway #Text #40702104 #50702104 #2001001 #None #None #None #2002001
     ~ Achievement_MooncakeMath = true
@@ -156,7 +156,7 @@ Also. I drew page thirteen. The rabbit learns to count. It's bad at it for eleve
     I'll think about it. That's more than I said last year. #Text #40703017 #50703017 #2001004 #None #None #None #2001004
 * is the rabbit me #Text #40703107 #50703107 #2001001 #None #None #None #2001004
     The rabbit is a rabbit. It has a lot of your opinions. #Text #40703018 #50703018 #2001004 #None #None #None #2001004
-- I'll come by the lane at ten. Save me the corner of the grill. #Text #40703010 #50703010 #2001004 #None #None #None #2001004
+- Walk home past the window. I'll be on the stool, looking at the same moon. #Text #40703010 #50703010 #2001004 #None #None #None #2001004
 ~ thread_done(3)
 -> END
 

@@ -205,7 +205,7 @@ swipe five. just five. #Text #40803011 #50803011 #2001007 #None #None #None #200
 * Delete the app #OptionHidden #40803105 #50803105 #2001001 #None #None #None #2001007
     i reinstalled it. i know your pin. it's your birthday, bro #Text #40803014 #50803014 #2001007 #None #None #None #2001007
 - it asks what you're looking for. i put "someone who shows up". you can change it #Text #40803016 #50803016 #2001007 #None #None #None #2001007
-also my real exam is saturday. so. wish me luck or don't #Text #40803017 #50803017 #2001007 #None #None #None #2001007
+also my real exam is next saturday. the 9th. so. wish me luck or don't #Text #40803017 #50803017 #2001007 #None #None #None #2001007
 * good luck. i'll be outside with snacks. counted ones #Text #40803106 #50803106 #2001001 #None #None #None #2001007
     ~ Aff_Zorbo += 1
     outside the exam hall with snacks. ok that's the nicest. don't be late #Text #40803018 #50803018 #2001007 #None #None #None #2001007
@@ -267,7 +267,7 @@ THE TOURNAMENT IS IN NOVEMBER. I AM TRAINING. TRAINING IS EATING SHRIMP BUT FAST
 - else:
     The owner said yes. Juice boxes, top row, from Monday. I didn't ask him twice. I asked him five times. #Text #40807002 #50807002 #2001004 #None #None #None #2001004
 }
-Page fourteen is done. The rabbit gets a night job at a vending machine. I don't want to talk about it. #Text #40807003 #50807003 #2001004 #None #None #None #2001004
+Page fourteen is pencilled. The rabbit gets a night job at a vending machine. I don't want to talk about it. #Text #40807003 #50807003 #2001004 #None #None #None #2001004
 ->->
 
 === mib_w08 ===

@@ -168,13 +168,13 @@ so i got out of the kiln and into the app?? #Text #40905004 #50905004 #2001006 #
 THURSDAY. GARDEN NIGHT MARKET. I HAVE A ROUTE #Text #40906001 #50906001 #2001003 #None #None #None #2002002
 STINKY TOFU, CORN, FRIED MILK, REPEAT UNTIL DEAD 🔥 #Text #40906002 #50906002 #2001003 #None #None #None #2002002
 so. the app. who matched. i installed it, i deserve a report #Text #40906003 #50906003 #2001007 #None #None #None #2002002
-* a gym guy, a prince, and people you know #Text #40906101 #50906101 #2001001 #None #None #None #2002002
+* one stranger, and people you know #Text #40906101 #50906101 #2001001 #None #None #None #2002002
     people WE know??? #Text #40906004 #50906004 #2001007 #None #None #None #2002002
     i'm not asking who. i'm asking who #Text #40906005 #50906005 #2001007 #None #None #None #2002002
 * the app is between me and the app #Text #40906102 #50906102 #2001001 #None #None #None #2002002
     coward #Text #40906006 #50906006 #2001007 #None #None #None #2002002
     a coward with matches though. i can smell it #Text #40906007 #50906007 #2001007 #None #None #None #2002002
-- I'll meet you at the corn stall. My shift starts at eleven. #Text #40906008 #50906008 #2001004 #None #None #None #2002002
+- I'll meet you at the corn stall. My shift starts at ten. #Text #40906008 #50906008 #2001004 #None #None #None #2002002
 bringing the new cups!! they only leak a tiny bit #Text #40906009 #50906009 #2001006 #None #None #None #2002002
 WHERE IS PIM. WE ARE AT THE FRIED MILK #Text #40906011 #50906011 #2001003 #None #None #None #2002002
 pim has been staring at the corn for five minutes #Text #40906012 #50906012 #2001007 #None #None #None #2002002
@@ -194,7 +194,7 @@ i have a juice box and zero chill #Text #40906015 #50906015 #2001007 #None #None
 Apple juice, 15 grams. Sit on the kerb. We check again in 15 minutes. #Text #40906016 #50906016 #2001004 #None #None #None #2002002
 three juices. you have three juices now #Text #40906017 #50906017 #2001006 #None #None #None #2002002
 * drinking one. holding two. ranking all three #Text #40906105 #50906105 #2001001 #None #None #None #2002002
-    wemble's is warm. he's been keeping it in his pocket since august #Text #40906018 #50906018 #2001007 #None #None #None #2002002
+    wemble's is warm. he's been keeping it in his pocket since september #Text #40906018 #50906018 #2001007 #None #None #None #2002002
     FOR EMERGENCIES 💯 #Text #40906019 #50906019 #2001003 #None #None #None #2002002
 * sorry. i ruined the route #Text #40906106 #50906106 #2001001 #None #None #None #2002002
     The route is fine. We have 15 minutes and a kerb. That's a route. #Text #40906020 #50906020 #2001004 #None #None #None #2002002
@@ -225,7 +225,11 @@ wait what. pim? #Text #40906028 #50906028 #2001007 #None #None #None #2002002
 = council_w09_end
 OK. FRIED MILK ROUND TWO. PIM PICKS #Text #40906032 #50906032 #2001003 #None #None #None #2002002
 POSTING THE GROUP PHOTO. NOBODY LOOK AT THE JUICE #Text #40906033 #50906033 #2001003 #None #None #None #2002002
-ok but i need to know about the prince #Text #40906034 #50906034 #2001007 #None #None #None #2002002
+{ DatingMatch_Prince:
+    ok but i need to know about the prince #Text #40906034 #50906034 #2001007 #None #None #None #2002002
+- else:
+    ok but i need to know who swiped first #Text #40906035 #50906035 #2001007 #None #None #None #2002002
+}
 ~ thread_done(2)
 -> END
 
@@ -276,10 +280,13 @@ My royal accounts are frozen. For a small gift of 5,000 game points, I can resto
 Pim Zorbo says you have a dating soft where 🙏🌹 is it safe. Auntie Lin's daughter met a prints on there and he wanted money period #Text #40909001 #50909001 #2001008 #None #None #None #2002001
 bruh mom it's called an app. and it's prince #Text #40909002 #50909002 #2001011 #None #None #None #2002001
 Received. #Text #40909003 #50909003 #2001009 #None #None #None #2002001
-* it's safe, mom. i have a prince too. he wants 5,000 points #Text #40909101 #50909101 #2001001 #None #None #None #2002001
+* { DatingMatch_Prince } it's safe, mom. i have a prince too. he wants 5,000 points #Text #40909101 #50909101 #2001001 #None #None #None #2002001
     DO NOT GIVE THE PRINTS POINTS 🙏🙏 #Text #40909004 #50909004 #2001008 #None #None #None #2002001
     Dad says he will drive to the palace. #Text #40909005 #50909005 #2001008 #None #None #None #2002001
     OK. #Text #40909006 #50909006 #2001009 #None #None #None #2002001
+* { not DatingMatch_Prince } it's safe, mom. nobody's asked me for money. yet #Text #40909104 #50909104 #2001001 #None #None #None #2002001
+    YET?? 🙏 Mom will check the soft where every night period Beno show Mom where is the soft where #Text #40909012 #50909012 #2001008 #None #None #None #2002001
+    bruh. software. she means the app. she means your phone #Text #40909013 #50909013 #2001011 #None #None #None #2002001
 * it's just zorbo's experiment. nothing serious #Text #40909102 #50909102 #2001001 #None #None #None #2002001
     Experiment. That is how your grandpa started too. #Text #40909007 #50909007 #2001010 #None #None #None #2002001
     he "tested" Ama's douhua every day for a year. that's the family legend #Text #40909008 #50909008 #2001011 #None #None #None #2002001

@@ -230,7 +230,7 @@ i fixed machine 3 instead. took four hours. best four hours of the month #Text #
 * the exam will still be there. the shop too #Text #41103105 #51103105 #2001001 #None #None #None #2001007
     yeah. that's the problem. they're both always there #Text #41103015 #51103015 #2001007 #None #None #None #2001007
 * what do your parents say #Text #41103106 #51103106 #2001001 #None #None #None #2001007
-    they say "the exam is in december." like it's the weather #Text #41103016 #51103016 #2001007 #None #None #None #2001007
+    they say "the exam is in march." like it's the weather #Text #41103016 #51103016 #2001007 #None #None #None #2001007
 - anyway. come sunday. i'll let you lose at machine 2 #Text #41103017 #51103017 #2001007 #None #None #None #2001007
 ~ thread_done(5)
 -> END
@@ -413,7 +413,7 @@ I WEIGHED A JUICE BOX. 200 G. THE SUGAR IS INSIDE THE 200. I AM STILL PROCESSING
 = rell_w11
 { TodoWeek11_Rell:
     On my break you drew the machine and I drew a rabbit. #Text #41107001 #51107001 #2001004 #None #None #None #2001004
-    First rabbit in six years. It came out lopsided. I kept it anyway. #Text #41107002 #51107002 #2001004 #None #None #None #2001004
+    First rabbit I've drawn in front of anyone in six years. It came out lopsided. I kept it anyway. #Text #41107002 #51107002 #2001004 #None #None #None #2001004
 - else:
     The juice row in the machine sold out on Tuesday. It wasn't you. #Text #41107003 #51107003 #2001004 #None #None #None #2001004
     There are more of you in this lane than you know. #Text #41107004 #51107004 #2001004 #None #None #None #2001004

@@ -66,7 +66,7 @@ Pim!! are you busy?? don't answer that, you're always busy #Text #41201003 #5120
 { MibOffer:
     you said "let me fix your menu" last week. i screenshotted it. it's my lock screen now~ #Text #41201004 #51201004 #2001006 #None #None #None #2001006
 - else:
-    remember the grams on the board? the lady who cried a bit? #Text #41201005 #51201005 #2001006 #None #None #None #2001006
+    remember the grams on the board? a lady cried a bit the first day. i never told you why #Text #41201005 #51201005 #2001006 #None #None #None #2001006
 }
 she came back on saturday with her son. he's nine. type 1, like you #Text #41201006 #51201006 #2001006 #None #None #None #2001006
 he read the whole board out loud like a comic. she didn't cry this time. she ordered two #Text #41201007 #51201007 #2001006 #None #None #None #2001006

@@ -317,7 +317,7 @@ saturday i'm taking lattes to the hall. what do i draw on wemble's?? #Text #4130
     ~ LatteCrown = true
 - halloween sunday and i had six customers. four of them were the council #Text #41303019 #51303019 #2001006 #None #None #None #2001006
 the other two paid with stimulus vouchers and asked if we sell bubble tea #Text #41303020 #51303020 #2001006 #None #None #None #2001006
-rent's due on the 10th. i'm fine!! really. it's fine~ #Text #41303021 #51303021 #2001006 #None #None #None #2001006
+rent's due friday. the 5th. i'm fine!! really. it's fine~ #Text #41303021 #51303021 #2001006 #None #None #None #2001006
 * put the ghost latte on the feed. people come for photos #Text #41303106 #51303106 #2001001 #None #None #None #2001006
     ok!! with the carbs in the caption, like a real café~ #Text #41303022 #51303022 #2001006 #None #None #None #2001006
 * how bad is it. real numbers, mib #Text #41303107 #51303107 #2001001 #None #None #None #2001006

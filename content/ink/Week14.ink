@@ -194,7 +194,7 @@ you write the first line of the profile this time. not me #Text #41403010 #51403
 * cyborg. emotionally available on tuesdays #Text #41403102 #51403102 #2001001 #None #None #None #2001007
     tuesdays only. a person with a schedule. dask is going to swipe so hard #Text #41403012 #51403012 #2001007 #None #None #None #2001007
 * can we not. last time went fine #Text #41403103 #51403103 #2001001 #None #None #None #2001007
-    you matched with a prince who wanted game points. that's not fine, that's content #Text #41403013 #51403013 #2001007 #None #None #None #2001007
+    last time you swiped five and hid the phone under a cushion for a week. that's not fine, that's content #Text #41403013 #51403013 #2001007 #None #None #None #2001007
     confident version means you get to say no to people. that's the whole upgrade #Text #41403014 #51403014 #2001007 #None #None #None #2001007
 - ok my turn #Text #41403015 #51403015 #2001007 #None #None #None #2001007
 the corner space next to the claw shop is free from the end of the month #Text #41403016 #51403016 #2001007 #None #None #None #2001007
@@ -230,7 +230,7 @@ you're supposed to make a wish 🌙 #Text #41404006 #51404006 #2001002 #None #No
 * i wish for a band that starts on time #Text #41404101 #51404101 #2001001 #None #None #None #2001002
     rude #Text #41404007 #51404007 #2001002 #None #None #None #2001002
     accurate #Text #41404008 #51404008 #2001002 #None #None #None #2001002
-    granted. soundcheck at 7 sharp. i set four alarms #Text #41404009 #51404009 #2001002 #None #None #None #2001002
+    granted. soundcheck at 5 sharp. i set four alarms #Text #41404009 #51404009 #2001002 #None #None #None #2001002
 * i wish my sensor would stop beeping at 3am #Text #41404102 #51404102 #2001001 #None #None #None #2001002
     it beeps at 3am? #Text #41404010 #51404010 #2001002 #None #None #None #2001002
     i'd write a song around that beep #Text #41404011 #51404011 #2001002 #None #None #None #2001002
@@ -249,8 +249,13 @@ i should have asked first. i'm asking now. late. classic #Text #41404018 #514040
     the one who keeps showing up at 2am #Text #41404020 #51404020 #2001002 #None #None #None #2001002
     in my songs that's the hero #Text #41404021 #51404021 #2001002 #None #None #None #2001002
 * just leave the hospital out #Text #41404106 #51404106 #2001001 #None #None #None #2001002
-    it was never in #Text #41404022 #51404022 #2001002 #None #None #None #2001002
-    i wasn't there for it. i don't get to sing it #Text #41404023 #51404023 #2001002 #None #None #None #2001002
+    { HospitalText == 1:
+        that one already has its own song. it's on your headphones #Text #41404032 #51404032 #2001002 #None #None #None #2001002
+        this one's only the machine. promise #Text #41404033 #51404033 #2001002 #None #None #None #2001002
+    - else:
+        it was never in #Text #41404022 #51404022 #2001002 #None #None #None #2001002
+        i wasn't there for it. i don't get to sing it #Text #41404023 #51404023 #2001002 #None #None #None #2001002
+    }
 - pier 9 is december 4 #Text #41404024 #51404024 #2001002 #None #None #None #2001002
 if you come. and your sugar does the thing. what do i do #Text #41404025 #51404025 #2001002 #None #None #None #2001002
 tell me like i'm the drummer #Text #41404026 #51404026 #2001002 #None #None #None #2001002
@@ -273,7 +278,7 @@ tell me like i'm the drummer #Text #41404026 #51404026 #2001002 #None #None #Non
     YOU STILL HAVE THE GOLD SHRIMP RIGHT. DON'T ANSWER. I KNOW YOU DO 🦐 #Text #41405002 #51405002 #2001003 #None #None #None #2001003
 - else:
     { WembleWon:
-        THE TROPHY LIVES ON THE HALL FRIDGE NOW. NEXT TO YOUR JUICE. BOTH ARE GOLD #Text #41405003 #51405003 #2001003 #None #None #None #2001003
+        THE GOLD SHRIMP IS ON THE WALL OVER TANK 3. UNCLE DUSTS IT MORE THAN HIS OWN PHOTO #Text #41405003 #51405003 #2001003 #None #None #None #2001003
     - else:
         NEXT YEAR I WIN. I HAVE A NOTEBOOK NOW. PAGE 1 SAYS "SHRIMP" #Text #41405004 #51405004 #2001003 #None #None #None #2001003
     }
@@ -281,7 +286,7 @@ tell me like i'm the drummer #Text #41404026 #51404026 #2001002 #None #None #Non
 OK LISTEN #Text #41405005 #51405005 #2001003 #None #None #None #2001003
 11/11 AT THE HALL: SINGLES SHRIMP NIGHT #Text #41405006 #51405006 #2001003 #None #None #None #2001003
 COME ALONE, LEAVE WITH A SHRIMP. OR A PERSON. UNCLE SAYS WE CAN'T PROMISE THE PERSON #Text #41405007 #51405007 #2001003 #None #None #None #2001003
-I WROTE THE CARBS ON THE DIPPING SAUCE BOARD LIKE MIB. I ASKED HER FIRST. SHE CRIED A BIT?? GOOD CRYING #Text #41405008 #51405008 #2001003 #None #None #None #2001003
+I WROTE THE CARBS ON THE DIPPING SAUCE BOARD LIKE MIB. I ASKED MIB FIRST. MIB CRIED A BIT?? GOOD CRYING #Text #41405008 #51405008 #2001003 #None #None #None #2001003
 * i'll come. i'm bringing zorbo, she's very single #Text #41405101 #51405101 #2001001 #None #None #None #2001003
     ~ Aff_Wemble += 1
     ZORBO SAYS SHE IS "SINGLE BY CHOICE". THAT IS ALSO SINGLE 💯 #Text #41405009 #51405009 #2001003 #None #None #None #2001003

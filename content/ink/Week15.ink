@@ -208,7 +208,7 @@ i put the machine in so i wouldn't have to put your name in #Text #41501049 #515
     LIKE ME. BUT I ALSO HAVE A PHONE #Text #41502014 #51502014 #2001003 #None #None #None #2001003
 * Leave it on read #OptionHidden #41502103 #51502103 #2001001 #None #None #None #2001003
     OK. I WILL TELL THE SHRIMP YOU SAID HI #Text #41502015 #51502015 #2001003 #None #None #None #2001003
-- ALSO UNCLE SAYS DATE NIGHT WORKED. TWO COUPLES. ONE OF THEM WAS UNCLE AND AUNTIE #Text #41502016 #51502016 #2001003 #None #None #None #2001003
+- ALSO SINGLES SHRIMP NIGHT MADE TWO COUPLES. ONE OF THEM WAS UNCLE AND AUNTIE #Text #41502016 #51502016 #2001003 #None #None #None #2001003
 -> rell_w15
 
 // ---- Rell matched: a profile her mother wrote
@@ -348,11 +348,11 @@ It's seventeen degrees. Nobody is dying. Wear a jacket. #Text #41506003 #5150600
         AGAIN?? bro the app has like four people in it #Text #41506008 #51506008 #2001007 #None #None #None #2002002
     }
     It has four hundred in Tainan. I checked. Nobody asked me to. #Text #41506009 #51506009 #2001004 #None #None #None #2002002
-* a prince restored his kingdom. that's all i'm saying #Text #41506102 #51506102 #2001001 #None #None #None #2002002
+* { DatingMatch_Prince } a prince restored his kingdom. that's all i'm saying #Text #41506102 #51506102 #2001001 #None #None #None #2002002
     { ZorboFight == 2:
-        THE PRINCE IS BACK?? I WILL FIGHT A PRINCE. I HAVE NEVER FOUGHT A PRINCE #Text #41506010 #51506010 #2001003 #None #None #None #2002002
+        A PRINCE?? I WILL FIGHT A PRINCE. I HAVE NEVER FOUGHT A PRINCE #Text #41506010 #51506010 #2001003 #None #None #None #2002002
     - else:
-        the prince is BACK?? we need a royal restraining order #Text #41506011 #51506011 #2001007 #None #None #None #2002002
+        a PRINCE?? we need a royal restraining order #Text #41506011 #51506011 #2001007 #None #None #None #2002002
     }
     Report him. Then roast him. In that order. #Text #41506012 #51506012 #2001004 #None #None #None #2002002
 * no report. the app is a private matter #Text #41506103 #51506103 #2001001 #None #None #None #2002002

@@ -71,7 +71,11 @@ VAR TodoWeek16_Zorbo = false
 }
 { TodoWeek16_F3:
     pim packed my mock exam snacks. each one has a sticky note with the carbs on it #Text #41601003 #51601003 #2001011 #None #None #None #2002001
-    nobody in my class has type 1. i'm just very informed now. bruh #Text #41601004 #51601004 #2001011 #None #None #None #2002001
+    { Achievement_MirrorPost:
+        the girl in my class with type 1 asked for your sticky notes. i'm a supplier now. bruh #Text #41601046 #51601046 #2001011 #None #None #None #2002001
+    - else:
+        nobody in my class has type 1. i'm just very informed now. bruh #Text #41601004 #51601004 #2001011 #None #None #None #2002001
+    }
 }
 Good morning, stay blessed. The north wind is here. Hot douhua season. Jia-pa-bue? #Text #41601005 #51601005 #2001010 #None #None #None #2002001
 { StallMenu:
@@ -331,13 +335,17 @@ ok bye. going to stare at my machine like it's a baby #Text #41605024 #51605024 
 }
 pim #Text #41606004 #51606004 #2001002 #None #None #None #2001002
 the ep is done. five songs. mixed. the drummer cried, he says it was the cold #Text #41606005 #51606005 #2001002 #None #None #None #2001002
-track 4 doesn't have a name yet #Text #41606006 #51606006 #2001002 #None #None #None #2001002
+{ HospitalText == 1:
+    track 4 is still called 7b on the demo. the band says a ward isn't a name~ #Text #41606016 #51606016 #2001002 #None #None #None #2001002
+- else:
+    track 4 doesn't have a name yet #Text #41606006 #51606006 #2001002 #None #None #None #2001002
+}
 { Spark_Tavo:
     you're in the chorus. the bassist asked who it's about. i said the weather #Text #41606007 #51606007 #2001002 #None #None #None #2001002
 }
 * name it after the machine #Text #41606101 #51606101 #2001001 #None #None #None #2001002
-    blue machine #Text #41606008 #51606008 #2001002 #None #None #None #2001002
-    putting it on the encore poll. the town can fight about it~ #Text #41606009 #51606009 #2001002 #None #None #None #2001002
+    blue machine's already a song. the b-side. the town can vote it into the encore~ #Text #41606008 #51606008 #2001002 #None #None #None #2001002
+    track 4 wants a smaller name. a number maybe. i'll know it when it wakes up #Text #41606009 #51606009 #2001002 #None #None #None #2001002
 * i'll be at pier 9. if i'm tired i'll tell you #Text #41606102 #51606102 #2001001 #None #None #None #2001002
     ~ Aff_Tavo += 1
     tell me and i'll still save the seat #Text #41606010 #51606010 #2001002 #None #None #None #2001002

@@ -286,12 +286,18 @@ you're in my planner too now. i don't have a planner. i wrote it on my hand #Tex
 = tavo_w17_show
 soundcheck done. i was there at 4. somebody put that on a plaque #Text #41702038 #51702038 #2001002 #None #None #None #2001002
 your seat #Image #41702039 #0 #2001002 #SeatTape #None #None #2001002
+{ TavoPromise:
+    in august you said front row, with a sign. i made the sign myself. it says pim #Text #41702074 #51702074 #2001002 #None #None #None #2001002
+}
 11:48 #Text #41702040 #51702040 #2001002 #None #None #None #2001002
 you stayed for the encore #Text #41702041 #51702041 #2001002 #None #None #None #2001002
 { EncorePick:
-- 1: we played blue machine. the whole pier sang the line about the blue one. you sang it louder and pretended you didn't #Text #41702042 #51702042 #2001002 #None #None #None #2001002
-- 2: we played low tide. the drummer cried. the smoke machine we don't have was very emotional #Text #41702043 #51702043 #2001002 #None #None #None #2001002
-- else: we played the one with the number. first time ever. i looked at your seat the whole way through #Text #41702044 #51702044 #2001002 #None #None #None #2001002
+- 1:
+    we played blue machine. the whole pier sang the line about the blue one. you sang it louder and pretended you didn't #Text #41702042 #51702042 #2001002 #None #None #None #2001002
+- 2:
+    we played low tide. the drummer cried. the smoke machine we don't have was very emotional #Text #41702043 #51702043 #2001002 #None #None #None #2001002
+- else:
+    we played the one with the number. first time ever. i looked at your seat the whole way through #Text #41702044 #51702044 #2001002 #None #None #None #2001002
 }
 { Aff_Tavo >= 5 && not TavoToken_Headphone:
     -> tavo_w17_headphones
@@ -329,9 +335,12 @@ ok for real. not the august ok #Text #41702058 #51702058 #2001002 #None #None #N
 tired is real. i'll sing loud enough for your bed to hear #Text #41702059 #51702059 #2001002 #None #None #None #2001002
 11:52 #Text #41702060 #51702060 #2001002 #None #None #None #2001002
 { EncorePick:
-- 1: we played blue machine. the whole pier sang the line about the blue one. i sang it at your window. well. in its direction #Text #41702061 #51702061 #2001002 #None #None #None #2001002
-- 2: we played low tide. the drummer cried. i told him you'd have cried too. he felt better #Text #41702062 #51702062 #2001002 #None #None #None #2001002
-- else: we played the one with the number. i'm not telling you the number till you hear it #Text #41702063 #51702063 #2001002 #None #None #None #2001002
+- 1:
+    we played blue machine. the whole pier sang the line about the blue one. i sang it at your window. well. in its direction #Text #41702061 #51702061 #2001002 #None #None #None #2001002
+- 2:
+    we played low tide. the drummer cried. i told him you'd have cried too. he felt better #Text #41702062 #51702062 #2001002 #None #None #None #2001002
+- else:
+    we played the one with the number. i'm not telling you the number till you hear it #Text #41702063 #51702063 #2001002 #None #None #None #2001002
 }
 someone put a jacket on your seat so nobody would take it. it was my jacket. i was cold the whole second half #Text #41702064 #51702064 #2001002 #None #None #None #2001002
 * tell me everything. slowly. i'm in bed #Text #41702119 #51702119 #2001001 #None #None #None #2001002
@@ -529,7 +538,11 @@ ok back to the counter. a man asked if hot chocolate counts as a vegetable. i sa
 { TodoWeek17_Zorbo:
     grand opening recap: 41 people, 2 capybaras won, 1 mom. MY mom. she played three times, lost three times and said "rigged" #Text #41707001 #51707001 #2001007 #None #None #None #2001007
 }
-bro #Text #41707002 #51707002 #2001007 #None #None #None #2001007
+{ ZorboFight == 2:
+    still not fine. but you still get the report. that's the rule #Text #41707012 #51707012 #2001007 #None #None #None #2001007
+- else:
+    bro #Text #41707002 #51707002 #2001007 #None #None #None #2001007
+}
 week two of the capybara corner #Text #41707003 #51707003 #2001007 #None #None #None #2001007
 i made more in seven days than the exam made me in four years. the exam made me zero. so not hard #Text #41707004 #51707004 #2001007 #None #None #None #2001007
 my mom came by again. she didn't say anything. she bought tokens #Text #41707005 #51707005 #2001007 #None #None #None #2001007
@@ -583,7 +596,7 @@ the ask #Empty #41792001 #0 #2001001 #None #None #None #2001003
 the ask #Empty #41793001 #0 #2001001 #None #None #None #2001004
 * the canal lanterns next week. walk with me? not as my pharmacist #Text #41793101 #51793101 #2001001 #None #None #None #2001004
     Yes. #Text #41793002 #51793002 #2001004 #None #None #None #2001004
-    I'll take the night off. I've never asked for a night off. I'm asking for one. #Text #41793003 #51793003 #2001004 #None #None #None #2001004
+    I'll take the night off. Hsu owes me Saturdays. I've never spent one on myself. #Text #41793003 #51793003 #2001004 #None #None #None #2001004
 * your rabbit's carrying a lantern down the canal. can i walk next to it #Text #41793102 #51793102 #2001001 #None #None #None #2001004
     The rabbit says yes. #Text #41793004 #51793004 #2001004 #None #None #None #2001004
     So do I. I'm drawing you in. Lightly, in pencil, for now. #Text #41793005 #51793005 #2001004 #None #None #None #2001004

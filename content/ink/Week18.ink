@@ -279,8 +279,13 @@ i'll be at the station early. like suspiciously early #Text #41803028 #51803028 
 * the 6:12. i'm timing you #Text #41803107 #51803107 #2001001 #None #None #None #2001002
     time me. i want witnesses #Text #41803029 #51803029 #2001002 #None #None #None #2001002
 * bring the song you haven't played me yet #Text #41803108 #51803108 #2001001 #None #None #None #2001002
-    it has a name. i'm not telling~ #Text #41803030 #51803030 #2001002 #None #None #None #2001002
-    you'll hear it on the train. not before #Text #41803031 #51803031 #2001002 #None #None #None #2001002
+    { TavoToken_Headphone:
+        you've heard it. on the headphones. you haven't heard it finished #Text #41803032 #51803032 #2001002 #None #None #None #2001002
+        the train gets the finished one. not before~ #Text #41803033 #51803033 #2001002 #None #None #None #2001002
+    - else:
+        it has a name. i'm not telling~ #Text #41803030 #51803030 #2001002 #None #None #None #2001002
+        you'll hear it on the train. not before #Text #41803031 #51803031 #2001002 #None #None #None #2001002
+    }
 - -> night_w18_end
 
 // ---- Wemble: the question, written on his hand
@@ -367,7 +372,7 @@ My brother A-Tsui still plants rice in the valley, in Chishang. Ama has not seen
 Ama wants to see the rice one more time. Before Ama's knees say no. #Text #41801037 #51801037 #2001010 #None #None #None #2002001
 * then we go. dad drives, mom packs, i count the carbs #Text #41801115 #51801115 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
-    Taxi is free from the 20th. Full tank. Received. #Text #41801038 #51801038 #2001009 #None #None #None #2002001
+    Taxi is free from Sunday the 19th. Full tank. Received. #Text #41801038 #51801038 #2001009 #None #None #None #2002001
 * { TodoWeek18_F3 } i have 31 tabs. one of them is the valley. it was always the valley #Text #41801116 #51801116 #2001001 #None #None #None #2002001
     ~ FamilyBond += 1
     bruh that's why there was a tab about rice #Text #41801039 #51801039 #2001011 #None #None #None #2002001
@@ -380,7 +385,7 @@ Ama will name every field for you. You will be bored. Be bored. #Text #41801042 
 // ---- Rell: the zine is printed, the rabbit pouch if her route is still open, and the night shift
 === rell_w18 ===
 { Invitee == 3:
-    Saturday, 18:00, by the rabbit lantern. I've swapped my shift. I've never swapped a shift. #Text #41805001 #51805001 #2001004 #None #None #None #2001004
+    Saturday, 18:00, by the rabbit lantern. Hsu has my shift. I'm spending one of his Saturdays on me. #Text #41805001 #51805001 #2001004 #None #None #None #2001004
     ~ thread_done(4)
     -> END
 }
@@ -424,8 +429,8 @@ It's the rabbit from page one. You can say something this time. #Text #41805016 
 - -> shift
 
 = shift
-My manager offered me days. Daylight, weekends off, 1,800 more a month. #Text #41805019 #51805019 #2001004 #None #None #None #2001004
-I said I'd think about it. I draw at night. The night is when the rabbit happens. #Text #41805020 #51805020 #2001004 #None #None #None #2001004
+My manager asked about days again. Daylight, weekends off, 1,800 more a month. #Text #41805019 #51805019 #2001004 #None #None #None #2001004
+In October I said no in one line. This time I said I'd think. I draw at night, though. The night is when the rabbit happens. #Text #41805020 #51805020 #2001004 #None #None #None #2001004
 * stay on nights. the moon needs its pharmacist #Text #41805106 #51805106 #2001001 #None #None #None #2001004
     The moon has never once said thank you. I'll stay anyway. #Text #41805021 #51805021 #2001004 #None #None #None #2001004
 * take the days. draw in the sun for once #Text #41805107 #51805107 #2001001 #None #None #None #2001004
@@ -592,9 +597,9 @@ There is a column labelled "spontaneous". It is empty. I do not yet know how to 
 }
 pim!! december news!! #Text #41807004 #51807004 #2001006 #None #None #None #2001006
 { MibMenu:
-    the no-surprise menu did 61 cups on saturday. sixty-one!! i only counted once, i didn't need to count twice~ #Text #41807005 #51807005 #2001006 #None #None #None #2001006
+    the no-surprise menu did 74 cups on saturday. i lost count at 70 and didn't start again~ #Text #41807005 #51807005 #2001006 #None #None #None #2001006
 - else:
-    the menu's been up three weeks. 38 cups on saturday. not rent yet, but not january either~ #Text #41807006 #51807006 #2001006 #None #None #None #2001006
+    the menu's been up four weeks. 52 cups on saturday. rell only corrected two of my numbers~ #Text #41807006 #51807006 #2001006 #None #None #None #2001006
 }
 i signed the lease. one more year. tidecup stays ☕ #Text #41807007 #51807007 #2001006 #None #None #None #2001006
 * one more year of my corner table. i'm carving my name in it #Text #41807101 #51807101 #2001001 #None #None #None #2001006
@@ -701,7 +706,11 @@ we each make one cup, side by side, no peeking #Text #41807034 #51807034 #200100
 
 === family_w18_news ===
 I KNEW IT 🙏🌹 #Text #41891001 #51891001 #2001008 #None #None #None #2001008
-Mom knew since the tempo auntie, Mom knew since the lantern, Mom knew since September when everybody came to the ward and one of them stayed the longest, Mom is not saying who period #Text #41891002 #51891002 #2001008 #None #None #None #2001008
+{ DateLoveConfirmed_Tavo and HospitalText != 1:
+    Mom knew since the tempo auntie, Mom knew since the lantern, Mom knew since the poster on the pole, the one who didn't come to the ward and then came to everything after, Mom is not saying who period #Text #41891005 #51891005 #2001008 #None #None #None #2001008
+- else:
+    Mom knew since the tempo auntie, Mom knew since the lantern, Mom knew since September when everybody came to the ward and one of them stayed the longest, Mom is not saying who period #Text #41891002 #51891002 #2001008 #None #None #None #2001008
+}
 * how did you know before i did #Text #41891101 #51891101 #2001001 #None #None #None #2001008
     Mom is your mom period that is the whole reason 🌹 #Text #41891003 #51891003 #2001008 #None #None #None #2001008
 * mom please don't forward this #Text #41891102 #51891102 #2001001 #None #None #None #2001008

@@ -251,7 +251,11 @@ last chance. if you win it, it goes in the bag #Text #41903007 #51903007 #200100
     { AtCorner:
         it came up with one. i made you put him back #Text #41903031 #51903031 #2001007 #None #None #None #2001007
     }
-    you already have one capybara from me. this one stays to guard the corner #Text #41903012 #51903012 #2001007 #None #None #None #2001007
+    { FirstTold == 6 && ZorboFight == 1:
+        you already have two capybaras from me. this one stays to guard the corner #Text #41903032 #51903032 #2001007 #None #None #None #2001007
+    - else:
+        you already have one capybara from me. this one stays to guard the corner #Text #41903012 #51903012 #2001007 #None #None #None #2001007
+    }
     two capybaras in one bag is too many capybaras. that's a lie. there's no such thing #Text #41903013 #51903013 #2001007 #None #None #None #2001007
 - Aff_Zorbo >= 7:
     ~ ZorboToken_Capybara = true
@@ -282,7 +286,7 @@ ok go pack. send me one last thing before you go. anything. i'm screenshotting i
     the machine has a heater. it's warmer than my apartment. fine #Text #41903026 #51903026 #2001007 #None #None #None #2001007
 * 🫂 #Text #41903106 #51903106 #2001001 #None #None #None #2001007
     you never send emoji. now i'm worried. now i'm happy. both #Text #41903027 #51903027 #2001007 #None #None #None #2001007
-- { ZorboFight == 1 && Aff_Zorbo >= 6 && not LoveLocked:
+- { ZorboFight == 1 && Aff_Zorbo >= 15 && not LoveLocked:
     also. wemble's uncle has a van. i'm just saying words #Text #41903028 #51903028 #2001007 #None #None #None #2001007
     your dad's taxi has four seats and your family is five. plus me. the math is a van #Text #41903029 #51903029 #2001007 #None #None #None #2001007
 - else:
@@ -362,10 +366,10 @@ write that down. i want it on the record #Text #41905010 #51905010 #2001002 #Non
 
 = tavo_w19_friend
 have a good trip~ #Text #41905014 #51905014 #2001002 #None #None #None #2001002
-i'll be here writing track 5. it's about someone who comes back #Text #41905015 #51905015 #2001002 #None #None #None #2001002
+i'll be here writing the first song of the next one. it's about someone who comes back #Text #41905015 #51905015 #2001002 #None #None #None #2001002
 * send me the mixtape for the road #Text #41905103 #51905103 #2001001 #None #None #None #2001002
     sent~ track 1 is slow on purpose. it's for the part of the morning before anyone talks #Text #41905016 #51905016 #2001002 #None #None #None #2001002
-* what's track 5 called #Text #41905104 #51905104 #2001001 #None #None #None #2001002
+* what's the new one called #Text #41905104 #51905104 #2001001 #None #None #None #2001002
     no name yet. names come after the chorus #Text #41905017 #51905017 #2001002 #None #None #None #2001002
     but it's a good sign that you asked 🌙 #Text #41905018 #51905018 #2001002 #None #None #None #2001002
 - -> tavo_w19_end
@@ -433,7 +437,7 @@ LAST QUESTION. WHAT DO YOU WANT ON THE HALL MENU WHEN YOU ARE BACK #Text #419060
 -> rell_w19_friend
 
 = rell_w19_love
-I asked for Saturday night off. The first night I've asked for in three years. #Text #41907004 #51907004 #2001004 #None #None #None #2001004
+I asked for Saturday night off again. Two in one month. Hsu says he doesn't recognise me. #Text #41907004 #51907004 #2001004 #None #None #None #2001004
 My manager asked what for. I said the moon. He gave it to me without further questions. #Text #41907005 #51907005 #2001004 #None #None #None #2001004
 * for the moon. best reason anyone's ever taken a night off #Text #41907101 #51907101 #2001001 #None #None #None #2001004
     It's also the only reason I've ever given. #Text #41907006 #51907006 #2001004 #None #None #None #2001004
@@ -522,7 +526,7 @@ fair warning, my cup will be crooked. yours will be crooked. it's the only kind 
 - -> mib_w19_end
 
 = mib_w19_friend
-have the best trip!! tidecup's doing a winter menu while you're away, all counted~ #Text #41909007 #51909007 #2001006 #None #None #None #2001006
+have the best trip!! tidecup's winter menu gets a fifth drink while you're away, all counted~ #Text #41909007 #51909007 #2001006 #None #None #None #2001006
 the november numbers came in. we're not in the red. i'm saying it out loud so it's true ✨ #Text #41909008 #51909008 #2001006 #None #None #None #2001006
 * mib!! that's huge #Text #41909103 #51909103 #2001001 #None #None #None #2001006
     it's medium!! medium is huge for a café!! #Text #41909009 #51909009 #2001006 #None #None #None #2001006
@@ -548,7 +552,7 @@ The food came second. Do not tell the food. #Text #41991002 #51991002 #2001010 #
 
 === mom_w19_post ===
 Pim Mom shared your post to Aunt Ling and the market group, nineteen weeks, one pancake down, Mom is so proud 🙏🌹 #Text #41993001 #51993001 #2001008 #None #None #None #2001008
-pancreas. it's pancreas. the aunts think you lost a pancake #Text #41993002 #51993002 #2001011 #None #None #None #2001008
+pancreas. it's pancreas. the aunts think you lost a pancake #Text #41993002 #51993002 #2001011 #None #None #None #2001011
 -> END
 
 === beno_w19_bag ===

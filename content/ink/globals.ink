@@ -33,6 +33,16 @@ VAR PosterStyle = 0
 VAR ZorboFight = 0
 VAR Invitee = 0
 
+// The honest answers of August (week 2: to Dask, to Wemble, to the council), which week 6
+// remembers after the diagnosis.
+VAR Told_Thirst = false
+VAR Told_Hunger = false
+VAR Told_Tired = false
+
+// How many times Pim said "tomorrow" in weeks 3 and 4 (to Rell, Zorbo or Dad): week 5 counts them.
+VAR Tomorrows = 0
+// Pim asked to see page one of Rell's rabbit comic (week 2); she sends it with page twelve (week 4).
+VAR RabbitPageOne = false
 VAR RellPromise = false
 VAR TavoPromise = false
 VAR RellSession = false

@@ -127,27 +127,45 @@ protected:
         player().ClearPlayerPostData();
     }
 
-    // The change to the next week. A planning week gets a random half of its to-do options (until
-    // it has to-do rows, its to-do variables are handed to the story by name); the weeks after a
-    // scene get none.
+    // The change to the next week. After a dating-app week the app's results go over (random
+    // about-me options, a like or a pass for each card), the weeks after a scene get no to-dos,
+    // and a planning week gets a random half of its to-do options.
     void PlanWeek(std::mt19937& random) {
         const std::int32_t week = data().StroyDay + 1;
-        if (week == 5 || week == 6 || week == 7 || week == 9 || week == 15) {
+        if (data().isDatingApp) {
+            SwipeDatingApp(random);
+            return;
+        }
+        if (week == 5 || week == 6 || week == 7) {
             player().AddNextWeekTodoList({});
             return;
         }
         const auto& refs = TableController::Instance()->_TodoListRefTable;
         std::vector<std::int32_t> ids;
-        std::vector<std::string> names;
-        static constexpr const char* kOptions[] = {"F1", "F2", "F3", "Tavo", "Wemble", "Rell", "Dask", "Mib", "Zorbo"};
         for (std::int32_t k = 1; k <= 9; ++k) {
-            if (random() % 2 == 0) continue;
             const std::int32_t id = 15000000 + 100 * week + k;
-            if (refs.Find(id)) ids.push_back(id);
-            else names.push_back(fmt::format("TodoWeek{:02}_{}", week, kOptions[k - 1]));
+            if (random() % 2 == 0) continue;
+            EXPECT_TRUE(refs.Find(id)) << "week " << week << " has no to-do row " << id;
+            ids.push_back(id);
         }
-        if (names.empty()) player().AddNextWeekTodoList(ids);
-        else player().NextWeekFromDatingApp(names);
+        player().AddNextWeekTodoList(ids);
+    }
+    void SwipeDatingApp(std::mt19937& random) {
+        auto& tables = *TableController::Instance();
+        std::vector<std::string> results;
+        for (std::int32_t id = 16100001; id <= 16100005; ++id) {
+            const auto* about = tables._DatingProfileRefTable.Find(id);
+            if (about && random() % 2) results.push_back(about->InkVariable);
+        }
+        for (std::int32_t id : tables.GetDatingAppCandidate()) {
+            const auto* card = tables._DatingAppTable.Find(id);
+            if (!card || !card->IsMatch || random() % 2 == 0) continue;
+            player().InvokeTrigger(TriggerType::DATINGAPP, id);
+            const auto* ref = tables._DatingAppInkRefTable.Find(id);
+            ASSERT_NE(ref, nullptr) << "dating card " << id << " has no result variable";
+            results.push_back(ref->InkVariable);
+        }
+        player().NextWeekFromDatingApp(results);
     }
 
     engine::MemoryAnalyticsSink analytics;
@@ -155,8 +173,8 @@ protected:
     std::unique_ptr<GameSession> session_;
 };
 
-// The last week that ships; the weeks after it are still to be written.
-constexpr std::int32_t kLastWeek = 8;
+// The last week, which ends into the ending.
+constexpr std::int32_t kLastWeek = 19;
 
 TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     Play all;
@@ -194,7 +212,15 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
                 }
             }
             ASSERT_TRUE(data().NextDay) << "the week ends its day";
-            if (week == 8) EXPECT_TRUE(data().isDatingApp) << "week 8 hands over to the dating app";
+            if (week == 8 || week == 14) {
+                EXPECT_TRUE(data().isDatingApp) << "week " << week << " hands over to the dating app";
+            }
+        }
+        // The last week's rules pick the ending's three scenes, each a row of the Ending table.
+        for (const char* scene : {"EndingScene_Mirror", "EndingScene_Pack", "EndingScene_Trip"}) {
+            const auto value = session_->ink().GetStoryVariable(scene);
+            ASSERT_TRUE(value && value->type() == ink::Value::Type::Int) << scene;
+            EXPECT_NE(TableController::Instance()->_EndingTable.Find(value->asInt()), nullptr) << scene << " = " << value->asInt();
         }
         for (const auto& e : log.Entries()) {
             if (e.level == engine::LogLevel::Error && e.text.rfind("Screen template", 0) != 0) ADD_FAILURE() << e.text;
@@ -264,6 +290,16 @@ TEST_F(ShippedStory, EveryWeekPlaysToItsEndUnderEverySeed) {
     for (std::int32_t text : {50601001, 50602001, 50603001, 50604001, 50605001, 50606001, 50607001, 50609001,
                               50602007, 50601009, 50601010, 50604007, 50691001}) {
         EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    // Week 5 counts the "tomorrow"s of weeks 3 and 4 (once, twice, three times), and week 6
+    // remembers what Pim told whom in week 2: the thirst to Dask, the hunger to Wemble and the
+    // tiredness to the council.
+    for (std::int32_t text : {50501030, 50501029, 50501011, 50605014, 50603015, 50604014}) {
+        EXPECT_TRUE(all.texts.count(text)) << "text " << text << " was never met";
+    }
+    // Every week from the first dating app to the last has threads in rooms of its own.
+    for (std::int32_t week = 9; week <= kLastWeek; ++week) {
+        EXPECT_GE(roomsByWeek[week].size(), 3u) << "week " << week;
     }
     for (std::int32_t post : {3030100, 3030300, 3030500, 3034100, 3034200, 3040100, 3040300, 3050100, 3050200,
                               3050300, 3060100, 3060200, 3060300, 3070100, 3070500, 3074100, 3074200, 3080100,
