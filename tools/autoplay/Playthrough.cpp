@@ -33,7 +33,6 @@ constexpr std::int32_t kLastStoryDay = 20;
 constexpr std::int32_t kSkipPostSpecialBase = 10000019;  // the player's post skipped: 10000019 + week
 constexpr int kTodoSlots = 6;
 constexpr int kDatingCards = 5;
-constexpr std::int32_t kDatingProfileFirst = 16100001, kDatingProfileLast = 16100004;
 // Every action of the player is followed by this many frames (the save point runs at each).
 constexpr int kFramesPerAction = 1;
 // A week that offers nothing to do and does not end within this many actions is stuck.
@@ -227,10 +226,9 @@ void Player::Planning() {
 
 void Player::DatingApp() {
     std::vector<std::string> inkRef;
-    for (std::int32_t id = kDatingProfileFirst; id <= kDatingProfileLast; ++id) {
-        const auto* row = tables()._DatingProfileRefTable.Find(id);
-        if (row && Coin()) inkRef.push_back(row->InkVariable);
-    }
+    // Every about-me line the app offers is a row of the profile table.
+    for (const auto& [id, row] : tables()._DatingProfileRefTable)
+        if (Coin()) inkRef.push_back(row.InkVariable);
     const std::vector<std::int32_t> candidates = tables().GetDatingAppCandidate();
     if (static_cast<int>(candidates.size()) < kDatingCards)
         result_.problems.emplace(fmt::format("the dating app has {} candidates for {} cards", candidates.size(), kDatingCards), "error");
