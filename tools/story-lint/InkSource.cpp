@@ -233,6 +233,12 @@ public:
                     continue;
                 }
             }
+            // A branch of a multi-line condition or switch with its line on it, "- 1: a line #tags":
+            // the line is what follows the colon.
+            if (t.front() == '-' && inBraces) {
+                const std::size_t colon = line.find(':', first);
+                if (colon != std::string::npos && colon < FirstTag(line, first)) pos = colon + 1;
+            }
             const std::size_t tagAt = FirstTag(line, pos);
             std::string text = line.substr(pos, tagAt == std::string::npos ? std::string::npos : tagAt - pos);
             if (entry.isChoice) {

@@ -167,9 +167,12 @@ TEST(StoryLint, FixTextWritesTheEnglishColumnFromTheStoriesAndKeepsTheRest) {
     expected += "50101015,,Untold\r\n";
     EXPECT_EQ(ReadFile(csv), expected);
 
-    // A changed ink line changes its English cell; a mention's name becomes its placeholder.
+    // A changed ink line changes its English cell; a mention's name becomes its placeholder; a
+    // switch's case line is the text after its label.
     const fs::path week = copy / "content" / "Week01.ink";
     std::string story = ReadFile(week);
+    story += "=== switch_w01 ===\n{ 1:\n- 1: Played #Text #40190010 #50190010 #2001002 #None #None #None #2001002\n"
+             "- else: Rested #Text #40190011 #50190011 #2001002 #None #None #None #2001002\n}\n-> END\n";
     story.replace(story.find("Hello #Text"), 5, "Hello, \"Tavo\"");
     story.replace(story.find("Hey Tavo #Text #40101010 #50101010 #2001002 #None #None #2009999"), 64,
                   "Hey Tavo #Text #40101010 #50101010 #2001002 #None #None #2001002");
@@ -178,8 +181,11 @@ TEST(StoryLint, FixTextWritesTheEnglishColumnFromTheStoriesAndKeepsTheRest) {
         const LintRun run(copy);
         const lint::TextFix fix = lint::FixEnglishColumn(run.content, csv, nullptr);
         EXPECT_EQ(fix.changed, 2);
+        EXPECT_EQ(fix.added, 2);
     }
     const std::string after = ReadFile(csv);
+    EXPECT_NE(after.find("50190010,,Played\r\n"), std::string::npos) << after;
+    EXPECT_NE(after.find("50190011,,Rested\r\n"), std::string::npos) << after;
     EXPECT_NE(after.find("50101001,哈囉,\"Hello, \"\"Tavo\"\"\"\r\n"), std::string::npos) << after;
     EXPECT_NE(after.find("50101010,嘿 {0},Hey {0}\r\n"), std::string::npos) << after;
     {
