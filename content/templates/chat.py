@@ -281,7 +281,7 @@ def message():
                 "optionTemplate": "MessageOption",
                 "imageOptionTemplate": "MessageImageOption",
             },
-            {"type": "Image", "sprite": "UI/Message/ChatBackground"},
+            {"type": "Image", "sprite": "UI/Message/ChatBackground", "cover": True},
         ],
         "children": [
             {

@@ -1,6 +1,6 @@
 """The template of the home screen (the phone's launcher)."""
 
-from parts import fit, logo, status_bar
+from parts import fit, logo, middle, status_bar
 
 
 def app_icon(name, icon, x, y, en, zh, reddot=True):
@@ -45,18 +45,21 @@ def home():
                 "LogoSpriteEN": "UI/Main/LogoSpriteEN",
                 "LogoSpriteZH": "UI/Main/LogoSpriteZH",
             },
-            {"type": "Image", "sprite": "UI/Main/Wallpaper"},
+            {"type": "Image", "sprite": "UI/Main/Wallpaper", "cover": True, "coverAlign": [0.5, 0.35]},
         ],
         "children": [
             status_bar("#ffffff"),
-            logo(-540),
+            # The logo, the card and the apps keep their distances from the middle of the screen,
+            # so a shorter phone (3:4) brings them closer to the dock without covering each other
+            # and a taller one (9:19.5) leaves room above and below them alike.
+            middle(logo(-540)),
             {
                 "name": "Card",
                 "rect": {
-                    "anchorMin": [0.5, 1],
-                    "anchorMax": [0.5, 1],
+                    "anchorMin": [0.5, 0.5],
+                    "anchorMax": [0.5, 0.5],
                     "pivot": [0.5, 1],
-                    "anchoredPosition": [0, -850],
+                    "anchoredPosition": [0, 960 - 850],
                     "sizeDelta": [920, 220],
                 },
                 "components": [{"type": "Image", "color": "#ffffff30", "cornerRadius": 56, "raycastTarget": False}],
@@ -124,10 +127,10 @@ def home():
             {
                 "name": "Grid",
                 "rect": {
-                    "anchorMin": [0.5, 0],
-                    "anchorMax": [0.5, 0],
+                    "anchorMin": [0.5, 0.5],
+                    "anchorMax": [0.5, 0.5],
                     "pivot": [0.5, 0.5],
-                    "anchoredPosition": [0, 700],
+                    "anchoredPosition": [0, 700 - 960],
                     "sizeDelta": [1000, 216],
                 },
                 "components": [],

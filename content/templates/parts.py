@@ -60,6 +60,33 @@ def logo(y):
     }
 
 
+def middle(n, height=1920):
+    """The object `n`, laid out from the top of a screen `height` units tall, kept at the same
+    distance from the screen's middle instead: its place on the reference phone is unchanged, and
+    on a shorter or taller one it moves with the middle."""
+    r = n["rect"]
+    ay = r.get("anchorMin", [0.5, 0.5])[1]
+    assert ay == r.get("anchorMax", [0.5, 0.5])[1], "an object stretched along y has no one place to keep"
+    x, y = r.get("anchoredPosition", [0, 0])
+    r["anchorMin"] = [r.get("anchorMin", [0.5, 0.5])[0], 0.5]
+    r["anchorMax"] = [r.get("anchorMax", [0.5, 0.5])[0], 0.5]
+    r["anchoredPosition"] = [x, y + (ay - 0.5) * height]
+    return n
+
+
+def column(n, width=1080):
+    """The object `n`, laid out from the left of a screen `width` units wide, kept at the same
+    distance from the screen's middle instead: on a wider screen (3:4) it stays in a centred column."""
+    r = n["rect"]
+    ax = r.get("anchorMin", [0.5, 0.5])[0]
+    assert ax == r.get("anchorMax", [0.5, 0.5])[0], "an object stretched along x fills every column"
+    x, y = r.get("anchoredPosition", [0, 0])
+    r["anchorMin"] = [0.5, r.get("anchorMin", [0.5, 0.5])[1]]
+    r["anchorMax"] = [0.5, r.get("anchorMax", [0.5, 0.5])[1]]
+    r["anchoredPosition"] = [x + (ax - 0.5) * width, y]
+    return n
+
+
 def tl(x, y, w, h):
     """A rectangle from the parent's top-left corner."""
     return {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [x, y], "sizeDelta": [w, h]}

@@ -41,10 +41,13 @@ def label(text_en, text_zh=None, size=36, color=INK, bold=False, align="UpperLef
     return fit(out) if shrink else out
 
 
-def image(sprite=None, color=None, radius=None, raycast=None, border=None, sliced=False, aspect=False):
+def image(sprite=None, color=None, radius=None, raycast=None, border=None, sliced=False, aspect=False, cover=False):
+    """An image; `aspect` fits its picture whole (contain), `cover` fills the rectangle with it."""
     c = {"type": "Image"}
     if sprite:
         c["sprite"] = sprite
+    if cover:
+        c["cover"] = True
     if color:
         c["color"] = color
     if radius:
@@ -104,7 +107,8 @@ def scroll(content_children, padding=(0, 0, 24, 60), spacing=24, drag=False, top
     if drag:
         comps.append({"type": "DragFallbackReciever"})
     return node("Scroll", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "sizeDelta": [0, -top]}, comps, [
-        node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 1000]},
+        # a column as wide as the reference phone, centred: the cards are laid out for that width
+        node("Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [1080, 1000]},
              [{"type": "VerticalLayout", "padding": list(padding), "spacing": spacing, "childControlWidth": True,
                "childForceExpandWidth": True},
               {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], content_children)])

@@ -23,9 +23,19 @@ public:
     // The system that draws this canvas as one of its own (it keeps a list of them).
     void SetSystem(UiSystem* system);
 
-    // The screen (drawing area) in pixels; the system sets it every frame.
-    void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+    // The screen (drawing area) in pixels; the system sets it every frame. The area may be a part
+    // of the screen (a phone's shape centred in a wider window): `origin` is its top-left pixel.
+    void SetScreenSize(Vec2 pixels) { SetScreenArea({0, 0}, pixels); }
+    void SetScreenArea(Vec2 origin, Vec2 pixels) {
+        origin_ = origin;
+        screen_ = pixels;
+    }
     Vec2 screenSize() const { return screen_; }
+    Vec2 screenOrigin() const { return origin_; }
+    // True when `pixel` (y down from the screen's top) lies in the canvas's area.
+    bool InArea(Vec2 pixel) const {
+        return pixel.x >= origin_.x && pixel.y >= origin_.y && pixel.x <= origin_.x + screen_.x && pixel.y <= origin_.y + screen_.y;
+    }
     // Pixels per canvas unit.
     float scaleFactor() const;
     // The canvas size in canvas units.
@@ -43,6 +53,7 @@ public:
 
 private:
     UiSystem* system_;
+    Vec2 origin_{0, 0};
     Vec2 screen_{1080, 1920};
 };
 
