@@ -32,8 +32,11 @@ public:
     }
     Vec2 screenSize() const { return screen_; }
     Vec2 screenOrigin() const { return origin_; }
-    // True when `pixel` (y down from the screen's top) lies in the canvas's area.
+    // False when `pixel` (y down from the screen's top) lies on the screen beside the canvas's
+    // area (the backdrop of a centred phone); a canvas that has the whole screen takes any pixel,
+    // as it always did (a point above its top reaches a banner sliding in).
     bool InArea(Vec2 pixel) const {
+        if (origin_.x <= 0 && origin_.y <= 0) return true;
         return pixel.x >= origin_.x && pixel.y >= origin_.y && pixel.x <= origin_.x + screen_.x && pixel.y <= origin_.y + screen_.y;
     }
     // Pixels per canvas unit.
