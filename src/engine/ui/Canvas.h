@@ -3,6 +3,8 @@
 // (1080 x 1920 for a portrait phone) scaled to the screen: the scale blends between matching the
 // reference width (match 0) and the reference height (match 1) on a logarithmic scale, so the
 // canvas keeps the reference size along the matched side and grows or shrinks along the other.
+// The canvas fills the area of the screen it is given (all of it, or a centred phone's shape in a
+// wider window); its pixel mappings are in screen pixels, the area's offset included.
 #include "engine/core/Component.h"
 #include "engine/ui/Geometry.h"
 
