@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -173,6 +174,15 @@ void MakeFitter(Object& o, PropertyReader& p, TemplateBuild&) {
     f.verticalFit = static_cast<ContentSizeFitter::FitMode>(p.Choice("verticalFit", {"Unconstrained", "MinSize", "PreferredSize"}, 0));
 }
 
+void MakeScaleToFit(Object& o, PropertyReader& p, TemplateBuild&) {
+    auto& f = o.AddComponent<ScaleToFit>();
+    const auto size = p.Vec("size", {1080, 1920});
+    if (size.x <= 0 || size.y <= 0) p.Fail("size", "must be above 0 in both directions");
+    f.size = {size.x, size.y};
+    f.mode = static_cast<ScaleToFit::Mode>(p.Choice("mode", {"Contain", "Cover"}, 0));
+    f.maxScale = p.Number("maxScale", 0);
+}
+
 void MakeElement(Object& o, PropertyReader& p, TemplateBuild&) {
     auto& e = o.AddComponent<LayoutElement>();
     e.ignoreLayout = p.Bool("ignoreLayout", false);
@@ -215,6 +225,7 @@ void RegisterToolkitComponents(TemplateFactory& f) {
     f.Register("HorizontalLayout", MakeLine<HorizontalLayout>);
     f.Register("GridLayout", MakeGrid);
     f.Register("ContentSizeFitter", MakeFitter);
+    f.Register("ScaleToFit", MakeScaleToFit);
     f.Register("LayoutElement", MakeElement);
     f.Register("CanvasGroup", MakeGroup);
     f.Register("RectMask", [](Object& o, PropertyReader&, TemplateBuild&) { o.AddComponent<RectMask>(); });
