@@ -60,31 +60,28 @@ def logo(y):
     }
 
 
-def middle(n, height=1920):
-    """The object `n`, laid out from the top of a screen `height` units tall, kept at the same
-    distance from the screen's middle instead: its place on the reference phone is unchanged, and
-    on a shorter or taller one it moves with the middle."""
+def from_middle(n, axis, length):
+    """The object `n`, laid out from an edge of a screen `length` units long along `axis` (0: x, 1: y),
+    kept at the same distance from the screen's middle instead: its place on the reference phone is
+    unchanged, and on a screen longer or shorter along that axis it moves with the middle."""
     r = n["rect"]
-    ay = r.get("anchorMin", [0.5, 0.5])[1]
-    assert ay == r.get("anchorMax", [0.5, 0.5])[1], "an object stretched along y has no one place to keep"
-    x, y = r.get("anchoredPosition", [0, 0])
-    r["anchorMin"] = [r.get("anchorMin", [0.5, 0.5])[0], 0.5]
-    r["anchorMax"] = [r.get("anchorMax", [0.5, 0.5])[0], 0.5]
-    r["anchoredPosition"] = [x, y + (ay - 0.5) * height]
+    low, high = list(r.get("anchorMin", [0.5, 0.5])), list(r.get("anchorMax", [0.5, 0.5]))
+    assert low[axis] == high[axis], "an object stretched along that axis has no one place to keep"
+    position = list(r.get("anchoredPosition", [0, 0]))
+    position[axis] += (low[axis] - 0.5) * length
+    low[axis] = high[axis] = 0.5
+    r["anchorMin"], r["anchorMax"], r["anchoredPosition"] = low, high, position
     return n
+
+
+def middle(n, height=1920):
+    """`n` kept at its distance from the middle of the screen's height (a shorter or taller phone)."""
+    return from_middle(n, 1, height)
 
 
 def column(n, width=1080):
-    """The object `n`, laid out from the left of a screen `width` units wide, kept at the same
-    distance from the screen's middle instead: on a wider screen (3:4) it stays in a centred column."""
-    r = n["rect"]
-    ax = r.get("anchorMin", [0.5, 0.5])[0]
-    assert ax == r.get("anchorMax", [0.5, 0.5])[0], "an object stretched along x fills every column"
-    x, y = r.get("anchoredPosition", [0, 0])
-    r["anchorMin"] = [0.5, r.get("anchorMin", [0.5, 0.5])[1]]
-    r["anchorMax"] = [0.5, r.get("anchorMax", [0.5, 0.5])[1]]
-    r["anchoredPosition"] = [x + (ax - 0.5) * width, y]
-    return n
+    """`n` kept at its distance from the middle of the screen's width: a centred column on a wider screen (3:4)."""
+    return from_middle(n, 0, width)
 
 
 def tl(x, y, w, h):
