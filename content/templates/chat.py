@@ -281,7 +281,7 @@ def message():
                 "optionTemplate": "MessageOption",
                 "imageOptionTemplate": "MessageImageOption",
             },
-            {"type": "Image", "sprite": "UI/Message/ChatBackground"},
+            {"type": "Image", "sprite": "UI/Message/ChatBackground", "cover": True},
         ],
         "children": [
             {
@@ -650,7 +650,7 @@ def bubble(player):
                                 "type": "Label",
                                 "fontSize": 30,
                                 "bold": True,
-                                "color": "#ffffff",
+                                "color": "#4b5263",
                                 "alignment": "MiddleCenter",
                                 "wrap": False,
                                 "text": "• • •",

@@ -1,16 +1,25 @@
 """The template of the home screen (the phone's launcher)."""
 
-from parts import fit, logo, status_bar
+from parts import fit, logo, middle, status_bar
+
+# The plate under the home screen's texts: dark enough that white text on it keeps a contrast of
+# 4.5:1 or more over any part of the wallpaper (tests/content/contrast.py checks it).
+PLATE = "#1f1733a8"
 
 
 def app_icon(name, icon, x, y, en, zh, reddot=True):
     """An app's icon on the home screen: the picture as a button, its name below it and, for the
     apps that have news, a red dot at its corner (hidden until there is some)."""
     children = [{
+        # a dark plate under the name keeps it readable over the lightest part of the wallpaper
+        "name": "Plate",
+        "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 1], "anchoredPosition": [0, -12], "sizeDelta": [248, 56]},
+        "components": [{"type": "Image", "color": PLATE, "cornerRadius": 28, "raycastTarget": False}],
+    }, {
         "name": "Label",
-        "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 1], "anchoredPosition": [0, -14], "sizeDelta": [300, 54]},
+        "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 1], "anchoredPosition": [0, -12], "sizeDelta": [224, 56]},
         "components": fit([
-            {"type": "Label", "fontSize": 36, "color": "#ffffff", "alignment": "UpperCenter", "text": en},
+            {"type": "Label", "fontSize": 36, "color": "#ffffff", "alignment": "MiddleCenter", "text": en},
             {"type": "LanguageText", "texts": {"10": en, "41": zh}},
         ]),
     }]
@@ -45,21 +54,24 @@ def home():
                 "LogoSpriteEN": "UI/Main/LogoSpriteEN",
                 "LogoSpriteZH": "UI/Main/LogoSpriteZH",
             },
-            {"type": "Image", "sprite": "UI/Main/Wallpaper"},
+            {"type": "Image", "sprite": "UI/Main/Wallpaper", "cover": True, "coverAlign": [0.5, 0.35]},
         ],
         "children": [
             status_bar("#ffffff"),
-            logo(-540),
+            # The logo, the card and the apps keep their distances from the middle of the screen,
+            # so a shorter phone (3:4) brings them closer to the dock without covering each other
+            # and a taller one (9:19.5) leaves room above and below them alike.
+            middle(logo(-540)),
             {
                 "name": "Card",
                 "rect": {
-                    "anchorMin": [0.5, 1],
-                    "anchorMax": [0.5, 1],
+                    "anchorMin": [0.5, 0.5],
+                    "anchorMax": [0.5, 0.5],
                     "pivot": [0.5, 1],
-                    "anchoredPosition": [0, -850],
+                    "anchoredPosition": [0, 960 - 850],
                     "sizeDelta": [920, 220],
                 },
-                "components": [{"type": "Image", "color": "#ffffff30", "cornerRadius": 56, "raycastTarget": False}],
+                "components": [{"type": "Image", "color": PLATE, "cornerRadius": 56, "raycastTarget": False}],
                 "children": [
                     {
                         "name": "Avatar",
@@ -124,10 +136,10 @@ def home():
             {
                 "name": "Grid",
                 "rect": {
-                    "anchorMin": [0.5, 0],
-                    "anchorMax": [0.5, 0],
+                    "anchorMin": [0.5, 0.5],
+                    "anchorMax": [0.5, 0.5],
                     "pivot": [0.5, 0.5],
-                    "anchoredPosition": [0, 700],
+                    "anchoredPosition": [0, 700 - 960],
                     "sizeDelta": [1000, 216],
                 },
                 "components": [],

@@ -1,7 +1,7 @@
 """The templates of the screens every start meets: the loading screen and the message box."""
 
 
-from parts import caption, fit, logo
+from parts import caption, fit, logo, middle
 
 TEAL = "#2e9e8f"
 PALE = "#eef0f4"
@@ -37,7 +37,7 @@ def loading():
                 "LogoSpriteEN": "UI/Main/LogoSpriteEN",
                 "LogoSpriteZH": "UI/Main/LogoSpriteZH",
             },
-            {"type": "Image", "sprite": "UI/Loading/Background"},
+            {"type": "Image", "sprite": "UI/Loading/Background", "cover": True},
             # "Tap to start": a tap anywhere on the title starts, not only on its button
             {"type": "Button", "pressedColor": "#ffffff", "highlightedColor": "#ffffff"},
             {
@@ -71,7 +71,9 @@ def loading():
                 },
             },
         ],
-        "children": [
+        # every part keeps its distance from the middle of the screen (parts.middle), so the title
+        # holds on a short phone (3:4) and a tall one (9:19.5) over its covering picture
+        "children": [middle(n) for n in [
             logo(-1010),
             {
                 "name": "Tagline",
@@ -147,7 +149,7 @@ def loading():
                     {"type": "LanguageText", "texts": {"10": "Best with headphones on", "41": "建議戴上耳機"}},
                 ]),
             },
-        ],
+        ]],
     }
 
 

@@ -60,6 +60,30 @@ def logo(y):
     }
 
 
+def from_middle(n, axis, length):
+    """The object `n`, laid out from an edge of a screen `length` units long along `axis` (0: x, 1: y),
+    kept at the same distance from the screen's middle instead: its place on the reference phone is
+    unchanged, and on a screen longer or shorter along that axis it moves with the middle."""
+    r = n["rect"]
+    low, high = list(r.get("anchorMin", [0.5, 0.5])), list(r.get("anchorMax", [0.5, 0.5]))
+    assert low[axis] == high[axis], "an object stretched along that axis has no one place to keep"
+    position = list(r.get("anchoredPosition", [0, 0]))
+    position[axis] += (low[axis] - 0.5) * length
+    low[axis] = high[axis] = 0.5
+    r["anchorMin"], r["anchorMax"], r["anchoredPosition"] = low, high, position
+    return n
+
+
+def middle(n, height=1920):
+    """`n` kept at its distance from the middle of the screen's height (a shorter or taller phone)."""
+    return from_middle(n, 1, height)
+
+
+def column(n, width=1080):
+    """`n` kept at its distance from the middle of the screen's width: a centred column on a wider screen (3:4)."""
+    return from_middle(n, 0, width)
+
+
 def tl(x, y, w, h):
     """A rectangle from the parent's top-left corner."""
     return {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [x, y], "sizeDelta": [w, h]}

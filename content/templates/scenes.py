@@ -106,7 +106,12 @@ def screen(tag, kind, screen_type, children, animator=None, backdrop="#000000"):
     comps = [{"type": screen_type, "uiType": kind, "isCache": False}, image(color=backdrop, raycast=True)]
     if animator:
         comps.append(animator)
-    return {"name": tag, "rect": stretch(), "components": comps, "children": children}
+    # The scene is a stage of the reference phone's size (1080 x 1920) scaled to fit the screen and
+    # centred, so its pictures and the objects on them stay together at every screen shape; on a
+    # shape other than 9:16 the backdrop, drawn well past the stage's edges, fills the screen round it.
+    comps.insert(0, {"type": "ScaleToFit", "size": [1080, 1920], "mode": "Contain"})
+    margin = node("Backdrop", {"stretch": True, "sizeDelta": [4000, 4000]}, [image(color=backdrop, raycast=True)])
+    return {"name": tag, "rect": stretch(), "components": comps, "children": [margin] + children}
 
 
 # ---- day 4: the vending machine and the test

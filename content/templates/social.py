@@ -41,10 +41,13 @@ def label(text_en, text_zh=None, size=36, color=INK, bold=False, align="UpperLef
     return fit(out) if shrink else out
 
 
-def image(sprite=None, color=None, radius=None, raycast=None, border=None, sliced=False, aspect=False):
+def image(sprite=None, color=None, radius=None, raycast=None, border=None, sliced=False, aspect=False, cover=False):
+    """An image; `aspect` fits its picture whole (contain), `cover` fills the rectangle with it."""
     c = {"type": "Image"}
     if sprite:
         c["sprite"] = sprite
+    if cover:
+        c["cover"] = True
     if color:
         c["color"] = color
     if radius:
@@ -98,13 +101,16 @@ def header(en, zh, back=True):
                 [image(color="#ffffff")], children)
 
 
-def scroll(content_children, padding=(0, 0, 24, 60), spacing=24, drag=False, top=230):
+def scroll(content_children, padding=(0, 0, 24, 60), spacing=24, drag=False, top=230, column=True):
+    """A vertical list under the header; with `column` its content is a centred column as wide as
+    the reference phone (cards laid out for that width), otherwise it stretches with the screen."""
     comps = [image(color="#00000000"), {"type": "RectMask"},
              {"type": "ScrollRect", "content": "Content", "vertical": True, "horizontal": False}]
     if drag:
         comps.append({"type": "DragFallbackReciever"})
     return node("Scroll", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0], "sizeDelta": [0, -top]}, comps, [
-        node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 1000]},
+        node("Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [1080, 1000]} if column else
+                        {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 1000]},
              [{"type": "VerticalLayout", "padding": list(padding), "spacing": spacing, "childControlWidth": True,
                "childForceExpandWidth": True},
               {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], content_children)])
@@ -397,7 +403,7 @@ def push_notification():
 
 def notification_list():
     return screen("NotificationList", "StackedNormal", {"type": "UINotificationList", "NotificationComponent": "NotificationLine"},
-                  [scroll([], padding=(0, 0, 0, 60), spacing=0), header("Notifications", "通知")], background="#ffffff")
+                  [scroll([], padding=(0, 0, 0, 60), spacing=0, column=False), header("Notifications", "通知")], background="#ffffff")
 
 
 def image_popup():

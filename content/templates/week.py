@@ -3,6 +3,7 @@ chip, the dating app and the full-screen cover.
 
 Rectangles are laid out from the parent's top-left corner unless they say otherwise, in the
 building blocks of the social app's generator."""
+from parts import column
 from social import button, image, label, node, stretch, tl  # the social app's building blocks
 
 INK = "#2b2230"
@@ -82,7 +83,7 @@ def cover():
     ]}
     return {"name": "UITransition", "rect": stretch(),
             "components": [{"type": "UITransition", "uiType": "Standalone", "isCache": True},
-                           image("UI/Week/Cover"), {"type": "CanvasGroup", "alpha": 0}, effect("Audio/PageTurn"),
+                           image("UI/Week/Cover", cover=True), {"type": "CanvasGroup", "alpha": 0}, effect("Audio/PageTurn"),
                            {"type": "Animator", "timelines": {"Play": fade}, "triggers": {"Play": "Play"}}],
             "children": [
                 node("Page", centre(0, 60, 420, 480), [image("UI/Week/CoverPage", raycast=False)], [
@@ -149,8 +150,9 @@ def planning():
     return {"name": "NextDayTransition", "rect": stretch(),
             "components": [{"type": "UINextDayTransition", "uiType": "PopUp", "isCache": True,
                             "ThisWeekOptionPrefab": "NextDayTransitionOption"},
-                           image("UI/Week/PlanningBackground")],
-            "children": [
+                           image("UI/Week/PlanningBackground", cover=True)],
+            # the page's parts in a centred column (parts.column), so a wider screen (3:4) keeps them in the middle
+            "children": [column(n) for n in [
                 node("Title", tl(60, -150, 960, 110), label("", size=58, bold=True, color=INK, align="MiddleCenter", wrap=False)),
                 review(),
                 slots(),
@@ -160,8 +162,7 @@ def planning():
                                                              color=SOFT, align="MiddleLeft", wrap=False))], active=False),
                 options(),
                 node("TodoPreprocess", tl(0, 0, 1080, 100), active=False),
-                pill("CompleteButton", bottom(0, 80, 620, 150), "Start the week", "開始這一週"),
-            ]}
+            ]] + [pill("CompleteButton", bottom(0, 80, 620, 150), "Start the week", "開始這一週")]}
 
 
 # ---- the dating app
@@ -178,14 +179,13 @@ def about_me():
                               node("Close", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-28, 0],
                                              "sizeDelta": [84, 84]}, [image("UI/Week/Untick")] + button(), active=False),
                           ]))
-    return node("Phase1", stretch(), [], [
+    return node("Phase1", stretch(), [], [column(n) for n in [
         node("Title", tl(60, -300, 960, 90), label("Tell them about you", "介紹一下你自己", size=58, bold=True, color=INK,
                                                    align="MiddleCenter", wrap=False)),
         node("Subtitle", tl(90, -400, 900, 60), label("Pick what sounds like you. Zorbo is watching.", "選幾個像你的。Zorbo 在看。",
                                                       size=36, color=SOFT, align="MiddleCenter", wrap=False)),
         node("Options", tl(0, -520, 1080, 860), [], tiles),
-        pill("Complete", bottom(0, 110, 620, 150), "Start swiping", "開始滑", colour=BERRY),
-    ])
+    ]] + [pill("Complete", bottom(0, 110, 620, 150), "Start swiping", "開始滑", colour=BERRY)])
 
 
 def profile_card(i):
@@ -213,9 +213,9 @@ def swiping():
     # The first card to swipe is drawn last, on top of the deck.
     cards = [profile_card(i) for i in reversed(range(5))]
     return node("Phase2", stretch(), [], [
-        node("Background", stretch(), [image("UI/Week/MatchBackdrop", raycast=False)]),
-        node("Title", tl(60, -190, 960, 80), label("Swipe five. Just five.", "滑五個就好。", size=48, bold=True, color=INK,
-                                                   align="MiddleCenter", wrap=False)),
+        node("Background", stretch(), [image("UI/Week/MatchBackdrop", raycast=False, cover=True)]),
+        column(node("Title", tl(60, -190, 960, 80), label("Swipe five. Just five.", "滑五個就好。", size=48, bold=True, color=INK,
+                                                   align="MiddleCenter", wrap=False))),
         node("Deck", centre(0, 10, 820, 1160), [image(color="#ffffff80", radius=56, raycast=False)]),
         node("Cards", stretch(), [], cards),
         node("Swipe", tl(0, 0, 10, 10), [effect("Audio/CardSwipe")]),
@@ -247,7 +247,7 @@ def dating_app():
         node("Name", centre(50, -20, 280, 96), label("Mochi Match", "麻糬配對", size=46, bold=True, color=BERRY, align="MiddleLeft",
                                                      wrap=False))])
     return {"name": "MatchTransition", "rect": stretch(),
-            "components": [{"type": "UIMatchTransition", "uiType": "PopUp", "isCache": True}, image("UI/Week/MatchBackground")],
+            "components": [{"type": "UIMatchTransition", "uiType": "PopUp", "isCache": True}, image("UI/Week/MatchBackground", cover=True)],
             "children": [about_me(), swiping(), header, match_panel()]}
 
 

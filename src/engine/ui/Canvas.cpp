@@ -33,12 +33,12 @@ Vec2 Canvas::size() const {
 
 Vec2 Canvas::ScreenToCanvas(Vec2 pixel) const {
     const float s = scaleFactor();
-    return {pixel.x / s, (screen_.y - pixel.y) / s};
+    return {(pixel.x - origin_.x) / s, (screen_.y - (pixel.y - origin_.y)) / s};
 }
 
 Vec2 Canvas::CanvasToScreen(Vec2 point) const {
     const float s = scaleFactor();
-    return {point.x * s, screen_.y - point.y * s};
+    return {origin_.x + point.x * s, origin_.y + screen_.y - point.y * s};
 }
 
 float Canvas::FittedMatch(float displayWidth, float displayHeight, float templateMatch) {

@@ -38,11 +38,16 @@ void DrawTree(Object& o, const RectInfo& info, DrawContext& ctx) {
 void RenderCanvas(Canvas& canvas, DrawContext& ctx) {
     ctx.scale = canvas.scaleFactor();
     ctx.screenHeight = canvas.screenSize().y;
+    ctx.origin = canvas.screenOrigin();
     ctx.groupAlpha = 1;
     RectInfo info;
     info.local = {0, 0, canvas.size().x, canvas.size().y};
     info.world = info.local;
+    // a canvas in a part of the screen draws nothing outside it (a screen sliding in stays in the phone)
+    const bool part = canvas.screenOrigin().x > 0 || canvas.screenOrigin().y > 0;
+    if (part) ctx.PushClip(info.world);
     DrawTree(canvas.gameObject(), info, ctx);
+    if (part) ctx.PopClip();
 }
 
 }  // namespace engine::ui

@@ -18,14 +18,15 @@ struct DrawContext {
     TextureCache* textures = nullptr;
     FontLibrary* fonts = nullptr;
     float scale = 1;            // pixels per canvas unit
-    float screenHeight = 0;     // pixels
+    float screenHeight = 0;     // pixels, of the canvas's area
+    Vec2 origin{0, 0};          // the area's top-left pixel on the target
     float groupAlpha = 1;       // product of the canvas groups above
     std::vector<SDL_Rect> clips;  // pixel clip rectangles, innermost last
     DrawList* list = nullptr;     // when set, drawing is recorded there instead of done at once
 
     // A canvas rectangle as a pixel rectangle (y down).
     SDL_FRect ToPixels(const Rect& r) const {
-        return {r.x * scale, screenHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
+        return {origin.x + r.x * scale, origin.y + screenHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
     }
     bool Visible(const SDL_FRect& r) const {
         if (r.w <= 0 || r.h <= 0) return false;

@@ -45,7 +45,7 @@ Object* EventSystem::Raycast(const std::vector<Canvas*>& canvases, Vec2 pixel) {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
         Object& root = canvas->gameObject();
-        if (!root.activeInHierarchy()) continue;
+        if (!root.activeInHierarchy() || !canvas->InArea(pixel)) continue;
         const Vec2 p = canvas->ScreenToCanvas(pixel);
         RectInfo info;
         info.local = {0, 0, canvas->size().x, canvas->size().y};

@@ -30,6 +30,14 @@ void DrawPart(DrawContext& ctx, SDL_Texture* tex, int tw, int th, const SDL_FRec
     ctx.Copy(tex, &src, dst);
 }
 
+// The rectangle a w x h picture takes when it covers dst keeping its aspect; `align` shares the
+// overflow out (0.5: as much cut on both sides; 0 along y: nothing cut at the top).
+SDL_FRect Covering(const SDL_FRect& dst, float w, float h, Vec2 align) {
+    if (w <= 0 || h <= 0) return dst;
+    const float k = std::max(dst.w / w, dst.h / h);
+    return {dst.x + (dst.w - w * k) * align.x, dst.y + (dst.h - h * k) * align.y, w * k, h * k};
+}
+
 }  // namespace
 
 Vec2 Image::NativeSize() const {
@@ -219,7 +227,12 @@ void Image::Draw(DrawContext& ctx, const RectInfo& rect) {
         const bool vector = ctx.textures->IsVector(sprite.path);
         const TextureEntry* e = nullptr;
         if (vector && type != Type::Sliced) {
-            e = &ctx.textures->Get(sprite.path, static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)));
+            SDL_FRect drawn = dst;
+            if (cover && type == Type::Simple) {
+                auto [nw, nh] = ctx.textures->NativeSize(sprite.path);
+                drawn = Covering(dst, float(nw), float(nh), coverAlign);
+            }
+            e = &ctx.textures->Get(sprite.path, static_cast<int>(std::ceil(drawn.w)), static_cast<int>(std::ceil(drawn.h)));
         } else if (vector) {
             // a 9-slice picture drawn at the pixel size of its borders, so corners are copied 1:1
             auto [nw, nh] = ctx.textures->NativeSize(sprite.path);
@@ -256,7 +269,16 @@ void Image::Draw(DrawContext& ctx, const RectInfo& rect) {
         return;
     }
     switch (type) {
-        case Type::Simple: DrawPart(ctx, tex, tw, th, dst, 0, 0, 1, 1); break;
+        case Type::Simple:
+            if (cover && tw > 0 && th > 0) {
+                // the picture scaled to cover the rectangle, centred; only the part inside is drawn
+                const SDL_FRect full = Covering(dst, float(tw), float(th), coverAlign);
+                DrawPart(ctx, tex, tw, th, dst, (dst.x - full.x) / full.w, (dst.y - full.y) / full.h, (dst.x + dst.w - full.x) / full.w,
+                         (dst.y + dst.h - full.y) / full.h);
+            } else {
+                DrawPart(ctx, tex, tw, th, dst, 0, 0, 1, 1);
+            }
+            break;
         case Type::Sliced:
             if (sprite.border.empty()) {
                 DrawPart(ctx, tex, tw, th, dst, 0, 0, 1, 1);

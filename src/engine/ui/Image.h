@@ -1,7 +1,9 @@
 #pragma once
 // An image: a sprite drawn into the rectangle, tinted by the colour. Without a sprite it is a solid
 // rectangle, with rounded corners when cornerRadius > 0.
-//   Simple  the picture stretched to the rectangle (or fitted, keeping its aspect, with preserveAspect)
+//   Simple  the picture stretched to the rectangle; with preserveAspect fitted whole inside it, keeping
+//           its aspect (contain); with cover filling it, keeping its aspect, the overflow cut off
+//           evenly on both sides (a background)
 //   Sliced  9-slice: the border corners keep their size, the edges and the middle stretch
 //   Filled  only the fillAmount part, from the left (or bottom) or from fillOrigin's side
 #include "engine/ui/Graphic.h"
@@ -25,6 +27,8 @@ public:
     int fillOrigin = 0;         // 0: left or bottom, 1: right or top
     float fillAmount = 1;
     bool preserveAspect = false;
+    bool cover = false;
+    Vec2 coverAlign{0.5f, 0.5f};  // how a covering picture's overflow is cut: x from the left, y from the top
     float cornerRadius = 0;     // canvas units, for a sprite-less image
 
     void SetSprite(const std::string& path) { sprite = Sprite{path, {}, 1}; }

@@ -103,6 +103,10 @@ void ParseExpectState(const WordList& w, const std::string&, PlayStep& s) {
     s.path = w[1];
     s.text = w[2];
 }
+void TwoPaths(const WordList& w, const std::string&, PlayStep& s) {
+    s.path = w[1];
+    s.text = w[2];
+}
 void ParseExpectText(const WordList& w, const std::string& rest, PlayStep& s) {
     s.path = w[1];
     s.text = rest;
@@ -138,6 +142,9 @@ const std::vector<PlayCommand>& PlayScriptRunner::Commands() {
         {"expect-inactive", "expect-inactive PATH", "fails unless the object exists and is inactive", 1, ParseExpectInactive, &R::ExpectState},
         {"expect", "expect PATH active|inactive", "the same", 2, ParseExpectState, &R::ExpectState},
         {"expect-visible", "expect-visible PATH", "fails unless the active object lies wholly inside every mask above it (a scrolled list's viewport)", 1, PathOnly, &R::ExpectVisible},
+        {"expect-no-text", "expect-no-text PATH TEXT", "fails if the object's label shows TEXT anywhere in it", kRest, ParseExpectText, &R::ExpectText},
+        {"expect-apart", "expect-apart PATH PATH", "fails unless the two active objects' rectangles do not overlap", 2, TwoPaths, &R::ExpectApart},
+        {"expect-on-screen", "expect-on-screen PATH", "fails unless the active object lies wholly on the canvas", 1, PathOnly, &R::ExpectOnScreen},
         {"expect-text", "expect-text PATH TEXT", "fails unless the object's label shows TEXT (the rest of the line)", kRest, ParseExpectText, &R::ExpectText},
         {"hold", "hold PATH SECONDS", "presses, and goes on after SECONDS with the pointer still down", 2, PathAndSeconds, &R::Hold},
         {"release", "release", "lifts the pointer of a hold", 0, NoWords, &R::Release},
@@ -413,6 +420,45 @@ bool PlayScriptRunner::ExpectVisible(const PlayStep& s) {
     return true;
 }
 
+namespace {
+std::string Span(const Rect& r) {
+    return "x " + std::to_string(int(r.x)) + " to " + std::to_string(int(r.xMax())) + ", y " + std::to_string(int(r.y)) + " to " +
+           std::to_string(int(r.yMax()));
+}
+}  // namespace
+
+bool PlayScriptRunner::ExpectApart(const PlayStep& s) {
+    Object* a = Resolve(s, true);
+    if (!a) return false;
+    PlayStep other = s;
+    other.path = s.text;
+    Object* b = Resolve(other, true);
+    if (!b) return false;
+    const Rect ra = WorldRect(*a), rb = WorldRect(*b);
+    constexpr float kSlack = 0.5f;
+    const Rect both = ra.Intersect(rb);
+    if (both.width > kSlack && both.height > kSlack) {
+        Fail(s, s.path + " (" + Span(ra) + ") overlaps " + s.text + " (" + Span(rb) + ")");
+        return false;
+    }
+    return true;
+}
+
+bool PlayScriptRunner::ExpectOnScreen(const PlayStep& s) {
+    Object* o = Resolve(s, true);
+    if (!o) return false;
+    const Canvas* canvas = Canvas::Of(*o);
+    const Rect rect = WorldRect(*o);
+    const Vec2 size = canvas ? canvas->size() : Vec2{0, 0};
+    constexpr float kSlack = 0.5f;
+    if (rect.x < -kSlack || rect.y < -kSlack || rect.xMax() > size.x + kSlack || rect.yMax() > size.y + kSlack) {
+        Fail(s, "the object (" + Span(rect) + ") is not wholly on the canvas (" + std::to_string(int(size.x)) + " x " +
+                    std::to_string(int(size.y)) + ")");
+        return false;
+    }
+    return true;
+}
+
 bool PlayScriptRunner::ExpectText(const PlayStep& s) {
     Object* o = Resolve(s, false);
     if (!o) return false;
@@ -422,7 +468,10 @@ bool PlayScriptRunner::ExpectText(const PlayStep& s) {
         Fail(s, "the object has no label");
         return false;
     }
-    if (label->text() != s.text && StripMarkup(label->text()) != s.text) {
+    const bool whole = s.command->name == "expect-text";
+    const bool holds = whole ? label->text() == s.text || StripMarkup(label->text()) == s.text
+                             : StripMarkup(label->text()).find(s.text) != std::string::npos;
+    if (holds != (s.command->name != "expect-no-text")) {
         Fail(s, "the text is \"" + label->text() + "\"");
         return false;
     }

@@ -113,6 +113,8 @@ private:
     bool Dump(const PlayStep& step);
     bool ExpectState(const PlayStep& step);
     bool ExpectVisible(const PlayStep& step);
+    bool ExpectApart(const PlayStep& step);
+    bool ExpectOnScreen(const PlayStep& step);
     bool ExpectText(const PlayStep& step);
     bool Quit(const PlayStep& step);
     bool Hold(const PlayStep& step);

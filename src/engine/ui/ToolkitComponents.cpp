@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -44,6 +45,11 @@ void MakeImage(Object& o, PropertyReader& p, TemplateBuild&) {
     im.fillOrigin = p.Int("fillOrigin", 0);
     im.fillAmount = p.Number("fillAmount", 1);
     im.preserveAspect = p.Bool("preserveAspect", false);
+    im.cover = p.Bool("cover", false);
+    const auto align = p.Vec("coverAlign", {0.5f, 0.5f});
+    if (align.x < 0 || align.x > 1 || align.y < 0 || align.y > 1) p.Fail("coverAlign", "must be fractions from 0 to 1");
+    im.coverAlign = {align.x, align.y};
+    if (im.cover && im.preserveAspect) p.Fail("cover", "a picture is either fitted whole (preserveAspect) or covers its rectangle, not both");
     im.cornerRadius = p.Number("cornerRadius", 0);
 }
 
@@ -168,6 +174,15 @@ void MakeFitter(Object& o, PropertyReader& p, TemplateBuild&) {
     f.verticalFit = static_cast<ContentSizeFitter::FitMode>(p.Choice("verticalFit", {"Unconstrained", "MinSize", "PreferredSize"}, 0));
 }
 
+void MakeScaleToFit(Object& o, PropertyReader& p, TemplateBuild&) {
+    auto& f = o.AddComponent<ScaleToFit>();
+    const auto size = p.Vec("size", {1080, 1920});
+    if (size.x <= 0 || size.y <= 0) p.Fail("size", "must be above 0 in both directions");
+    f.size = {size.x, size.y};
+    f.mode = static_cast<ScaleToFit::Mode>(p.Choice("mode", {"Contain", "Cover"}, 0));
+    f.maxScale = p.Number("maxScale", 0);
+}
+
 void MakeElement(Object& o, PropertyReader& p, TemplateBuild&) {
     auto& e = o.AddComponent<LayoutElement>();
     e.ignoreLayout = p.Bool("ignoreLayout", false);
@@ -210,6 +225,7 @@ void RegisterToolkitComponents(TemplateFactory& f) {
     f.Register("HorizontalLayout", MakeLine<HorizontalLayout>);
     f.Register("GridLayout", MakeGrid);
     f.Register("ContentSizeFitter", MakeFitter);
+    f.Register("ScaleToFit", MakeScaleToFit);
     f.Register("LayoutElement", MakeElement);
     f.Register("CanvasGroup", MakeGroup);
     f.Register("RectMask", [](Object& o, PropertyReader&, TemplateBuild&) { o.AddComponent<RectMask>(); });

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::ui {
 
@@ -50,13 +51,32 @@ std::vector<std::size_t> TreePlace(const Object& object, Scene& scene) {
 Canvas& UiSystem::CreateCanvas(Scene& scene, const std::string& name, Object* parent) {
     Object& o = scene.CreateObject(name, parent);
     auto& canvas = o.AddComponent<Canvas>(this);
-    canvas.SetScreenSize(screen_);
+    canvas.SetScreenArea(areaOrigin_, areaSize_);
     return canvas;
 }
 
 void UiSystem::SetScreenSize(int pixelWidth, int pixelHeight, int windowWidth, int windowHeight) {
     screen_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     window_ = {static_cast<float>(windowWidth > 0 ? windowWidth : pixelWidth), static_cast<float>(windowHeight > 0 ? windowHeight : pixelHeight)};
+    PlaceArea();
+}
+
+void UiSystem::PlaceArea() {
+    areaOrigin_ = {0, 0};
+    areaSize_ = screen_;
+    if (widestAspect_ <= 0 || screen_.y <= 0 || screen_.x <= screen_.y * widestAspect_) return;
+    const float width = std::max(1.0f, std::round(screen_.y * widestAspect_));
+    areaSize_ = {width, screen_.y};
+    areaOrigin_ = {std::floor((screen_.x - width) * 0.5f), 0};
+}
+
+void UiSystem::FillOutsideArea() {
+    if (areaOrigin_.x <= 0) return;
+    SDL_SetRenderDrawColor(config_.renderer, clear_[0], clear_[1], clear_[2], 255);
+    const SDL_FRect left{0, 0, areaOrigin_.x, screen_.y};
+    const SDL_FRect right{areaOrigin_.x + areaSize_.x, 0, screen_.x - areaOrigin_.x - areaSize_.x, screen_.y};
+    SDL_RenderFillRectF(config_.renderer, &left);
+    SDL_RenderFillRectF(config_.renderer, &right);
 }
 
 std::vector<Canvas*> UiSystem::Canvases(Scene& scene) const {
@@ -75,7 +95,7 @@ std::vector<Canvas*> UiSystem::Canvases(Scene& scene) const {
     out.reserve(placed.size());
     for (auto& [_, c] : placed) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : out) c->SetScreenSize(screen_);
+    for (Canvas* c : out) c->SetScreenArea(areaOrigin_, areaSize_);
     return out;
 }
 
@@ -114,6 +134,7 @@ void UiSystem::RenderStep(Scene& scene, bool retained) {
     } else {
         // over what the target holds: every command, unclipped by areas
         stats_.pixels = std::int64_t(w) * h;
+        FillOutsideArea();
         DrawAreas(config_.renderer, *next_, areas, SDL_Color{0, 0, 0, 0}, /*clearFirst=*/false);
     }
     stats_.commands = next_->commands().size();

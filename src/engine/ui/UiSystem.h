@@ -61,6 +61,15 @@ public:
     // every canvas follows it.
     void SetScreenSize(int pixelWidth, int pixelHeight, int windowWidth = 0, int windowHeight = 0);
     Vec2 screenPixels() const { return screen_; }
+    // The widest shape the canvases take, as width / height (0: any). A screen wider than that
+    // (a desktop window) shows the canvases in a centred area of that shape, in whole pixels,
+    // with the clear colour around it; the pointer is mapped into the area.
+    void SetWidestAspect(float widthOverHeight) {
+        widestAspect_ = widthOverHeight;
+        PlaceArea();
+    }
+    Vec2 areaOrigin() const { return areaOrigin_; }
+    Vec2 areaPixels() const { return areaSize_; }
 
     // Feeds one SDL event to the pointer and key input; true when the UI used it.
     bool HandleEvent(const SDL_Event& event);
@@ -98,6 +107,11 @@ private:
     TemplateFactory templates_;
     Vec2 screen_{1080, 1920};
     Vec2 window_{1080, 1920};
+    float widestAspect_ = 0;
+    Vec2 areaOrigin_{0, 0};
+    Vec2 areaSize_{1080, 1920};
+    void PlaceArea();
+    void FillOutsideArea();
     std::array<std::uint8_t, 3> clear_{0, 0, 0};
     std::unique_ptr<DrawList> last_, next_;  // the commands of the frame drawn last, and of this one
     bool haveLast_ = false;

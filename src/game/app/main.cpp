@@ -27,6 +27,9 @@
 
 namespace {
 
+// The widest shape the screens are laid out for: a tablet held upright (3:4).
+constexpr float kWidestPhone = 3.0f / 4.0f;
+
 std::filesystem::path DefaultDataDir() {
     char* path = SDL_GetPrefPath("Velmora", "Velmora");
     std::filesystem::path out = path ? path : ".velmora";
@@ -80,18 +83,26 @@ int Run(const game::Options& options) {
         }
     }
 
-    // The UI: one canvas for the screens, fitted to the display.
+    // The UI: one canvas for the screens, fitted to the display. A window wider than the widest
+    // phone shape the screens are laid out for (3:4) shows the phone centred on a plain backdrop;
+    // the game sees the phone's area as its display.
     engine::ui::UiSystem ui(engine.resources(), {.renderer = display.renderer(), .language = engine.platform().Language(), .audio = audio.get()});
+    ui.SetWidestAspect(kWidestPhone);
+    engine::ui::Canvas* screens = nullptr;
     auto fitScreen = [&] {
         int ww = 0, wh = 0;
         if (display.window()) SDL_GetWindowSize(display.window(), &ww, &wh);
         ui.SetScreenSize(display.pixelWidth(), display.pixelHeight(), ww, wh);
-        engine.platform().SetDisplaySize(display.pixelWidth(), display.pixelHeight());
+        const engine::Vec2 phone = ui.areaPixels();
+        engine.platform().SetDisplaySize(int(phone.x), int(phone.y));
+        // a resized window is fitted again, by the rule the screens apply at the start
+        if (screens) screens->matchWidthOrHeight = engine::ui::Canvas::FittedMatch(phone.x, phone.y, 0.0f);
     };
     fitScreen();
     ui.SetClearColor(0x1b, 0x1d, 0x2a);
     engine::ui::Canvas& canvas = ui.CreateCanvas(engine.scene(), "Canvas");
-    canvas.matchWidthOrHeight = engine::ui::Canvas::FittedMatch(float(display.pixelWidth()), float(display.pixelHeight()), 0.0f);
+    canvas.matchWidthOrHeight = engine::ui::Canvas::FittedMatch(ui.areaPixels().x, ui.areaPixels().y, 0.0f);
+    screens = &canvas;
     // The game on the canvas; with --show only the template is shown (a preview).
     game::GameApp::RegisterTypes(ui.templates());
     game::GameApp app(session, ui, canvas);

@@ -21,6 +21,7 @@ public:
     bool IsLike = false;
     bool FirstLike = false;  // liked at least once (the like trigger fires once)
     bool IsRead = false;     // the newsfeed has shown it
+    bool Unfolded = false;   // the player unfolded its long text in a list: it stays unfolded there (not saved)
     OrderedMap<std::int32_t, bool> IsCommentLike;
     std::optional<std::string> EmojiFileName;  // the player's reaction (picture name); none when absent
     OrderedMap<std::int32_t, std::optional<std::string>> CommentEmojiFileName;

@@ -255,3 +255,44 @@ TEST_F(PointerTest, SdlMouseEventsAreTouchZeroInDrawingPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window wider than the widest phone shape (1280 x 720 against 3:4) shows the canvas in a
+// centred 540 x 720 area: canvas points map into it, and a press on the backdrop beside it
+// reaches nothing, not even an object that fills the canvas.
+TEST_F(PointerTest, AWideWindowCentresThePhoneAndMapsThePointerIntoIt) {
+    ui.system().SetWidestAspect(0.75f);
+    ui.system().SetScreenSize(1280, 720);
+    EXPECT_EQ(ui.system().areaOrigin(), (engine::Vec2{370, 0}));
+    EXPECT_EQ(ui.system().areaPixels(), (engine::Vec2{540, 720}));
+    ui.Frame();  // the canvas takes the area
+    engine::ui::Canvas& c = ui.canvas();
+    c.matchWidthOrHeight = 0;
+    EXPECT_EQ(c.size(), (engine::Vec2{1080, 1440}));
+    EXPECT_EQ(c.CanvasToScreen({0, 1440}), (engine::Vec2{370, 0}));  // the canvas's top-left corner
+    EXPECT_EQ(c.ScreenToCanvas({910, 720}), (engine::Vec2{1080, 0}));
+    auto& all = ui.Target(ui.root(), "All", 0, 0, 1080, 1440);
+    all.AddComponent<Recorder>(log);
+    auto press = [&](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        ui.system().HandleEvent(e);
+        e.type = SDL_MOUSEBUTTONUP;
+        ui.system().HandleEvent(e);
+        ui.Frame();
+        return Take();
+    };
+    EXPECT_EQ(press(200, 360), std::vector<std::string>{});   // the backdrop on the left
+    EXPECT_EQ(press(1100, 360), std::vector<std::string>{});  // and on the right
+    EXPECT_EQ(press(380, 10), (std::vector<std::string>{"All:enter", "All:down", "All:up", "All:click"}));
+    // a window no wider than the shape uses all of it
+    ui.system().SetScreenSize(768, 1024);
+    EXPECT_EQ(ui.system().areaOrigin(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(ui.system().areaPixels(), (engine::Vec2{768, 1024}));
+}
+
+}  // namespace

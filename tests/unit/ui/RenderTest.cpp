@@ -120,3 +120,34 @@ TEST(Pictures, PicturesTooLargeOnASideAreRefusedByNameBeforeDecoding) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 9:16 picture (the title's night sky, dark at the top, lighter towards the middle) in a 2:1 box:
+// stretched, the box's top row shows the picture's top; covering it, the picture keeps its aspect
+// and the box shows the middle band (the top and bottom cut off evenly), or, aligned to the top,
+// the top band.
+TEST(CoverTest, ACoveringPictureKeepsItsAspectAndCutsTheOverflow) {
+    struct Drawn {
+        std::uint32_t top, centre;
+    };
+    auto draw = [](bool cover, engine::Vec2 align) {
+        ui_test::Ui ui{540, 960, true};
+        auto& o = ui.Box("Sky", 100, 100, 400, 200);  // 200 x 100 pixels
+        auto& im = o.AddComponent<Image>();
+        im.SetSprite("UI/Loading/Background");
+        im.cover = cover;
+        im.coverAlign = align;
+        ui.Render();
+        auto* s = ui.surface();
+        return Drawn{s->Pixel(100, 960 - 149), s->Pixel(100, 960 - 100)};
+    };
+    const Drawn stretched = draw(false, {0.5f, 0.5f});
+    const Drawn covered = draw(true, {0.5f, 0.5f});
+    const Drawn fromTop = draw(true, {0.5f, 0.0f});
+    EXPECT_GT(int(B(covered.top)), int(B(stretched.top)) + 8) << "the middle band, lighter than the picture's top";
+    EXPECT_NEAR(B(covered.centre), B(stretched.centre), 3) << "the picture's middle stays in the box's middle";
+    EXPECT_NEAR(B(fromTop.top), B(stretched.top), 3) << "aligned to the top, nothing is cut there";
+}
+
+}  // namespace

@@ -77,9 +77,19 @@ void UIMessage::Show() {
     // screen stack knows where the screen is.
     FinishSlide();
     CleanTalk();
+    FitListToBody();
     dragReceiver_->OnDragMoveCallback = [this](engine::Vec2 delta, bool horizontal) { OnDragMove(delta, horizontal); };
     dragReceiver_->OnDragEndCallback = [this](float length) { OnDragEnd(length); };
     UIControllerBasic::Show();
+}
+
+void UIMessage::FitListToBody() {
+    // the list's top at the top of the body, on a phone of any height (the template's place is
+    // the reference phone's); it ends above the answers panel wherever that stands
+    engine::Object& viewport = MessageScrollview->gameObject();
+    const float top = engine::ui::RectSize(*viewport.parent()).y;
+    viewport.rect().anchoredPosition.y = top;
+    engine::ui::SetSizeWithCurrentAnchors(viewport, 1, top - OptionLayout->rect().anchoredPosition.y);
 }
 
 void UIMessage::CleanTalk() {

@@ -63,6 +63,7 @@ public:
 
     UIMessageComponent* CreateMessageObject(const MessageData& data, const History& history);
     void ResizeScrollviewContnet();
+    void FitListToBody();
     void SetOptions(const std::vector<MessageNodePtr>& datalist);
     void SetBeforeMessage();
     void ScrollToLastRead();

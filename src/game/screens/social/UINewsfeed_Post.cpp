@@ -75,6 +75,7 @@ void UINewsfeed_Post::Bind(const ScreenParts& parts) {
     LikeCount = &parts.Get<engine::ui::Label>("Reply/LikeCount");
     CommentCount = &parts.Get<engine::ui::Label>("Reply/CommentCount");
     ReplyReddot = &parts.Object("Reply/ReplyButton/Reddot");
+    ReplyButton = &parts.Object("Reply/ReplyButton");
     EmojiSelectPanel = &parts.Object("EmojiSelectPanel");
     CommentRect = &parts.Object("CommentRect");
 
@@ -118,7 +119,8 @@ void UINewsfeed_Post::SetPostWithData(const std::shared_ptr<PostData>& data, boo
 
     Content->SetText(MentionText(*tables, main->PostContentTID, main->TagName));
     Content->ForceMeshUpdate();
-    if (isFold && Content->lineCount() > kFoldAbove) {
+    EnableClick = false;
+    if (isFold && !data->Unfolded && Content->lineCount() > kFoldAbove) {
         EnableClick = true;
         ReplaceByReadMore();
     }
@@ -141,6 +143,8 @@ void UINewsfeed_Post::SetPostWithData(const std::shared_ptr<PostData>& data, boo
     int count = n;
     if (r > 0) count = data->PlayerReplyID > 0 ? n - r + 1 : n - r;
     ReplyReddot->SetActive(r > 0 && data->PlayerReplyID <= 0);
+    // a post the player cannot answer shows no "Reply" (it would only open the post)
+    ReplyButton->SetActive(r > 0);
     CommentCount->SetText(std::to_string(count));
     CommentCount->gameObject().SetActive(count > 0);
 
@@ -257,6 +261,8 @@ void UINewsfeed_Post::AdjustHeight() {
 void UINewsfeed_Post::OnClickPost() {
     if (!PostDataCache) return;
     if (EnableClick && !isFoldToSinglePost) {
+        // unfolded for good: coming back from the post (or a refresh of the list) keeps it open
+        PostDataCache->Unfolded = true;
         SetPostWithData(PostDataCache, false, false, false);
         return;
     }

@@ -108,6 +108,7 @@ private:
     std::vector<UINewsfeed_Post_Comment*> CommentList;
     std::shared_ptr<PostData> PostDataCache;
     engine::Object* ReplyReddot = nullptr;
+    engine::Object* ReplyButton = nullptr;
     bool EnableClick = false;
     bool isFoldToSinglePost = false;
     float DoubleClickTimer = 0;
