@@ -27,7 +27,10 @@ public:
     bool preserveAspect = false;
     float cornerRadius = 0;     // canvas units, for a sprite-less image
 
-    void SetSprite(const std::string& path) { sprite = Sprite{path, {}, 1}; }
+    void SetSprite(const std::string& path) {
+        sprite = Sprite{path, {}, 1};
+        SetLayoutDirty();
+    }
     // The picture's own size in canvas units (0 x 0 without one); the image's preferred size.
     Vec2 NativeSize() const;
     void SetNativeSize();
