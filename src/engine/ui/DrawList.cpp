@@ -164,6 +164,8 @@ void DrawList::AddCopy(SDL_Renderer*, SDL_Texture* texture, const SDL_Rect* src,
     c.scaled = c.src.w != static_cast<int>(dst.w) || c.src.h != static_cast<int>(dst.h);
     const bool wholeAlpha = c.a == 255 || c.blend == SDL_BLENDMODE_NONE;
     c.opaque = wholeAlpha && (c.blend == SDL_BLENDMODE_NONE || TextureOpaque(texture));
+    // an opaque picture blended gives its own pixels: copied as they are, which is far cheaper
+    if (c.opaque) c.blend = SDL_BLENDMODE_NONE;
     Push(c, clip);
 }
 
@@ -182,16 +184,16 @@ void DrawList::AddFill(SDL_Renderer* renderer, const SDL_FRect& dst, const SDL_R
 void DrawList::DropCovered(int screenWidth, int screenHeight) {
     // Only large covers are worth the test: screens and panels.
     const std::int64_t minArea = std::int64_t(screenWidth) * screenHeight / 16;
+    const SDL_Rect screen{0, 0, screenWidth, screenHeight};
     std::vector<SDL_Rect> covers;  // the covers after the command being looked at
     std::vector<bool> keep(commands_.size(), true);
     for (std::size_t i = commands_.size(); i-- > 0;) {
         const DrawCommand& c = commands_[i];
-        for (const SDL_Rect& cover : covers) {
-            if (Holds(cover, c.area)) {
-                keep[i] = false;
-                break;
-            }
-        }
+        // only what lies on the screen counts: a picture of the screen's size reaches a pixel
+        // past each edge, and a command wholly off the screen draws nothing
+        const SDL_Rect seen = Intersect(c.area, screen);
+        keep[i] = Area(seen) > 0;
+        for (std::size_t k = 0; keep[i] && k < covers.size(); ++k) keep[i] = !Holds(covers[k], seen);
         if (!keep[i] || !c.opaque) continue;
         SDL_Rect solid = Inner(c.dst);
         if (c.hasClip) solid = Intersect(solid, c.clip);
