@@ -262,7 +262,11 @@ std::int64_t DrawAreas(SDL_Renderer* renderer, const DrawList& list, const std::
         if (Area(area) == 0) continue;
         pixels += Area(area);
         SDL_RenderSetClipRect(renderer, &area);
-        if (clearFirst) {
+        // no clearing under a first command that covers the area with opaque pixels anyway
+        const auto first = std::find_if(list.commands().begin(), list.commands().end(), [&](const DrawCommand& c) { return Touches(area, c.area); });
+        const bool covered = first != list.commands().end() && first->opaque &&
+                             Holds(first->hasClip ? Intersect(Inner(first->dst), first->clip) : Inner(first->dst), area);
+        if (clearFirst && !covered) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
             SDL_RenderFillRect(renderer, &area);
