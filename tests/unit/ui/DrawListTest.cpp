@@ -1,6 +1,7 @@
 // The draw list's short cuts give the pixels of drawing every command in full: an opaque picture
-// copied instead of blended, areas not cleared under an opaque first command, commands under an
-// opaque cover or off the screen dropped, and a frame drawn over the last one only where it changed.
+// copied instead of blended and the opaque rows of another, areas not cleared under an opaque
+// first command, commands off the screen dropped, and a frame drawn over the last one only where
+// it changed.
 #include "UiTestUtil.h"
 
 #include "engine/ui/DrawList.h"
@@ -30,7 +31,7 @@ SDL_Texture* Bubble(SDL_Renderer* renderer, bool opaque = false) {
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    TagTexture(t, SurfaceOpaque(s));
+    TagTexture(t, SurfaceOpaque(s), SurfaceOpaqueRows(s));
     SDL_FreeSurface(s);
     return t;
 }
@@ -69,9 +70,26 @@ TEST(DrawList, AFrameDrawnFromTheListHasThePixelsOfDrawingItStraight) {
     SDL_Texture* card = Bubble(listed.renderer, true);
     DrawList list;
     Record(list, listed.renderer, bubble, card, 30.6f, 41.2f);
-    ASSERT_EQ(list.commands().size(), 4u) << "the picture off the screen is dropped";
+    EXPECT_EQ(TextureOpaqueRows(bubble).top, 5);
+    EXPECT_EQ(TextureOpaqueRows(bubble).bottom, 35);
+    // the bubble in three parts, the picture off the screen dropped
+    ASSERT_EQ(list.commands().size(), 6u);
     EXPECT_EQ(list.commands()[1].blend, SDL_BLENDMODE_NONE) << "the opaque picture is copied";
+    EXPECT_EQ(list.commands()[3].blend, SDL_BLENDMODE_NONE) << "so are the bubble's opaque rows";
+    EXPECT_EQ(list.commands()[3].src.h, 30);
+    EXPECT_EQ(list.commands()[2].blend, SDL_BLENDMODE_BLEND);
     DrawAreas(listed.renderer, list, {SDL_Rect{0, 0, kW, kH}}, SDL_Color{0, 0, 0, 255});
+    // drawing leaves the pictures' own blend mode, so a later frame that fades one blends it
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(card, &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+    DrawList faded;
+    faded.SetWholePixels(true);
+    SDL_SetTextureAlphaMod(card, 128);
+    faded.AddCopy(listed.renderer, card, nullptr, SDL_FRect{0, 0, 60, 40}, nullptr);
+    ASSERT_EQ(faded.commands().size(), 1u);
+    EXPECT_EQ(faded.commands()[0].blend, SDL_BLENDMODE_BLEND);
+    EXPECT_FALSE(faded.commands()[0].opaque);
 
     // the same frame drawn straight with the renderer, every picture blended
     SDL_Texture* same = Bubble(direct.renderer);
