@@ -16,7 +16,12 @@ Engine& Component::engine() const { return *object_->scene().engine(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    object_->SetLayoutDirty();
     object_->RefreshLive();
+}
+
+void Component::SetLayoutDirty() {
+    if (object_) object_->SetLayoutDirty();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return scene().routines().Start(*this, std::move(routine)); }
@@ -28,7 +33,10 @@ void Component::StopAllRoutines() { scene().routines().StopAll(*this); }
 void Component::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (object_) object_->ForgetLookups();
+    if (object_) {
+        object_->ForgetLookups();
+        object_->SetLayoutDirty();
+    }
     scene().pendingComponents_.push_back(this);
 }
 

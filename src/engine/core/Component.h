@@ -37,6 +37,9 @@ public:
 
     template <class T> T* GetComponent() const;
 
+    // Notes that what this component gives the layout changed (see Object::SetLayoutDirty).
+    void SetLayoutDirty();
+
     // Starts a routine owned by this component. It runs at once up to its first wait. A routine
     // cannot start on a component that is not active and enabled: it is dropped with a warning and
     // an empty handle comes back.

@@ -25,7 +25,28 @@ bool Object::activeInHierarchy() const {
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    Mark(kInputs);
     RefreshLive();
+}
+
+void Object::Mark(std::uint8_t what) {
+    marks_ |= what;
+    for (Object* p = parent_; p && !(p->marks_ & kBelow); p = p->parent_) p->marks_ |= kBelow;
+}
+
+Object::LayoutChange Object::TakeLayoutChange() {
+    LayoutChange change;
+    if (marks_ & kRectReached) {
+        const RectTransform& was = laidRect_;
+        change.size = !(rect_.anchorMin == was.anchorMin && rect_.anchorMax == was.anchorMax && rect_.sizeDelta == was.sizeDelta);
+        change.place = !(rect_.anchoredPosition == was.anchoredPosition && rect_.pivot == was.pivot);
+        laidRect_ = rect_;
+    }
+    change.inputs = (marks_ & kInputs) != 0;
+    change.children = (marks_ & kChildren) != 0;
+    change.below = (marks_ & kBelow) != 0;
+    marks_ = 0;
+    return change;
 }
 
 void Object::RefreshLive() {
@@ -57,6 +78,7 @@ Object& Object::AddChild(std::string name) {
     child->destroyed_ = destroyed_;
     Object& ref = *child;
     children_.push_back(std::move(child));
+    ref.Mark(kInputs);
     return ref;
 }
 
@@ -66,6 +88,7 @@ void Object::DetachChild(Object& child, std::unique_ptr<Object>& out) {
     out = std::move(*it);
     children_.erase(it);
     child.parent_ = nullptr;
+    Mark(kChildren);
 }
 
 void Object::SetParent(Object& newParent, std::size_t index) {
@@ -76,6 +99,7 @@ void Object::SetParent(Object& newParent, std::size_t index) {
     parent_ = &newParent;
     index = std::min(index, newParent.children_.size());
     newParent.children_.insert(newParent.children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    Mark(kInputs);
     RefreshLive();
 }
 
@@ -97,6 +121,7 @@ void Object::SetSiblingIndex(std::size_t index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    parent_->Mark(kChildren);
 }
 
 void Object::SetAsLastSibling() {
@@ -147,6 +172,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     c.bornInPass_ = scene_->inUpdatePhase() ? scene_->updatePass() : 0;
     c.destroyed_ = destroyed_;
     ForgetLookups();
+    Mark(kInputs);
     components_.push_back(std::move(component));
     c.Awake();
     if (!c.live_ && c.enabled_ && !c.destroyed_ && activeInHierarchy()) {
@@ -159,6 +185,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 void Object::Destroy() {
     if (destroyed_) return;
     scene_->pendingObjects_.push_back(this);
+    if (parent_) parent_->Mark(kChildren);
     // The whole subtree stops taking part in the frame at once; it is torn down at the end.
     std::vector<Object*> stack{this};
     while (!stack.empty()) {

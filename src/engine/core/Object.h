@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,9 +53,28 @@ public:
     std::string Path() const;
     bool IsChildOf(const Object& ancestor) const;
 
-    // --- rectangle
-    RectTransform& rect() { return rect_; }
+    // --- rectangle (reaching it for writing notes a possible change for the layout, below)
+    RectTransform& rect() {
+        if (!(marks_ & kRectReached)) Mark(kRectReached);
+        return rect_;
+    }
     const RectTransform& rect() const { return rect_; }
+
+    // --- layout marks: what changed since the UI layout last looked at this object, so that a
+    // frame lays out only what changed (ui/LayoutGroup.h). The rectangle reached for writing, a
+    // change of activity, of the children or of the components are noted here; any other input
+    // of a layout (a text, a picture, a layout setting changed later) is noted with SetLayoutDirty.
+    void SetLayoutDirty() { Mark(kInputs); }
+    struct LayoutChange {
+        bool size = false;      // anchors or size
+        bool place = false;     // position or pivot
+        bool inputs = false;    // SetLayoutDirty, activity, components, a new parent
+        bool children = false;  // a child came, went or moved
+        bool below = false;     // some object below has a change
+    };
+    // The changes noted since the last call (the rectangle compared with the one seen then), and
+    // forgets them.
+    LayoutChange TakeLayoutChange();
 
     // --- components
     template <class T, class... Args> T& AddComponent(Args&&... args);
@@ -88,6 +108,10 @@ private:
     RectTransform rect_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    enum : std::uint8_t { kRectReached = 1, kInputs = 2, kChildren = 4, kBelow = 8 };
+    void Mark(std::uint8_t what);
+    std::uint8_t marks_ = kInputs;
+    RectTransform laidRect_;  // the rectangle as the layout last saw it
     // GetComponent's answers by type (null ones too), dropped whenever a component comes or goes.
     mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
     void ForgetLookups() const { lookups_.clear(); }

@@ -96,6 +96,7 @@ void Scene::DestroyPhase() {
             TearDown(*c);
             std::erase_if(owner.components_, [&](const auto& p) { return p.get() == c; });
             owner.ForgetLookups();
+            owner.SetLayoutDirty();
         }
         // An object below another destroyed object goes with that one.
         std::vector<Object*> tops;

@@ -26,6 +26,15 @@ float Canvas::scaleFactor() const {
     return std::exp2(logW + (logH - logW) * m);
 }
 
+bool Canvas::TakeSizeChange() {
+    const Vec2 now = size();
+    const float scale = scaleFactor();
+    if (now == laidSize_ && scale == laidScale_) return false;
+    laidSize_ = now;
+    laidScale_ = scale;
+    return true;
+}
+
 Vec2 Canvas::size() const {
     const float s = scaleFactor();
     return {screen_.x / s, screen_.y / s};

@@ -43,6 +43,8 @@ public:
     }
     // Pixels per canvas unit.
     float scaleFactor() const;
+    // Whether the size or the scale changed since the last call (the layout asks once a frame).
+    bool TakeSizeChange();
     // The canvas size in canvas units.
     Vec2 size() const;
     // Converts between canvas units (y up from the bottom) and screen pixels (y down from the top).
@@ -60,6 +62,8 @@ private:
     UiSystem* system_;
     Vec2 origin_{0, 0};
     Vec2 screen_{1080, 1920};
+    Vec2 laidSize_{-1, -1};
+    float laidScale_ = -1;
 };
 
 }  // namespace engine::ui

@@ -9,7 +9,10 @@ namespace engine::ui {
 
 namespace {
 
-// Texture user data: serial << 1 | opaque. Serials start at 1, so 0 means "not ours".
+// Texture user data: serial << 31 | band bottom << 16 | band top << 1 | opaque, where the band is
+// the rows [top, bottom) whose pixels are all opaque. Serials start at 1, so 0 means "not ours".
+constexpr int kSerialShift = 31;
+constexpr std::uintptr_t kRowMask = 0x7fff;
 std::atomic<std::uint64_t> gNextSerial{1};
 
 std::uintptr_t TextureData(SDL_Texture* texture) {
@@ -109,15 +112,44 @@ bool SameDrawing(const DrawCommand& a, const DrawCommand& b) {
     return !a.hasSrc || SDL_RectEquals(&a.src, &b.src);
 }
 
-void TagTexture(SDL_Texture* texture, bool opaque) {
+void TagTexture(SDL_Texture* texture, bool opaque, OpaqueRows band) {
     if (!texture) return;
     const std::uint64_t serial = gNextSerial.fetch_add(1);
-    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<std::uintptr_t>(serial << 1 | (opaque ? 1 : 0))));
+    if (band.top < 0 || band.bottom <= band.top || band.bottom > static_cast<int>(kRowMask)) band = {};
+    const std::uintptr_t data = static_cast<std::uintptr_t>(serial) << kSerialShift | static_cast<std::uintptr_t>(band.bottom) << 16 |
+                                static_cast<std::uintptr_t>(band.top) << 1 | (opaque ? 1 : 0);
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(data));
 }
 
-std::uint64_t TextureSerial(SDL_Texture* texture) { return TextureData(texture) >> 1; }
+std::uint64_t TextureSerial(SDL_Texture* texture) { return TextureData(texture) >> kSerialShift; }
 
 bool TextureOpaque(SDL_Texture* texture) { return (TextureData(texture) & 1) != 0; }
+
+OpaqueRows TextureOpaqueRows(SDL_Texture* texture) {
+    const std::uintptr_t d = TextureData(texture);
+    return {static_cast<int>((d >> 1) & kRowMask), static_cast<int>((d >> 16) & kRowMask)};
+}
+
+OpaqueRows SurfaceOpaqueRows(SDL_Surface* surface) {
+    OpaqueRows best;
+    if (!surface) return best;
+    const SDL_PixelFormat* f = surface->format;
+    if (f->Amask == 0 || f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return best;
+    int runStart = -1;
+    for (int y = 0; y <= surface->h; ++y) {
+        bool solid = y < surface->h;
+        if (solid) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch);
+            for (int x = 0; x < surface->w && solid; ++x) solid = (row[x] & f->Amask) == f->Amask;
+        }
+        if (solid && runStart < 0) runStart = y;
+        if (!solid && runStart >= 0) {
+            if (y - runStart > best.bottom - best.top) best = {runStart, y};
+            runStart = -1;
+        }
+    }
+    return best;
+}
 
 bool SurfaceOpaque(SDL_Surface* surface) {
     if (!surface) return false;
@@ -164,6 +196,31 @@ void DrawList::AddCopy(SDL_Renderer*, SDL_Texture* texture, const SDL_Rect* src,
     c.scaled = c.src.w != static_cast<int>(dst.w) || c.src.h != static_cast<int>(dst.h);
     const bool wholeAlpha = c.a == 255 || c.blend == SDL_BLENDMODE_NONE;
     c.opaque = wholeAlpha && (c.blend == SDL_BLENDMODE_NONE || TextureOpaque(texture));
+    // an opaque picture blended gives its own pixels: copied as they are, which is far cheaper
+    if (c.opaque) c.blend = SDL_BLENDMODE_NONE;
+    if (!c.opaque && wholePixels_ && c.blend == SDL_BLENDMODE_BLEND && c.a == 255 && !c.scaled) {
+        // a picture drawn pixel for pixel whose middle rows are opaque (a bubble or a panel with
+        // round corners): those rows are copied, only the rows above and below are blended
+        const OpaqueRows band = TextureOpaqueRows(texture);
+        const int top = std::max(band.top, c.src.y), bottom = std::min(band.bottom, c.src.y + c.src.h);
+        if (bottom - top >= kMinOpaqueRows) {
+            const float y0 = std::trunc(dst.y);
+            auto part = [&](int from, int to, bool solid) {
+                if (to <= from) return;
+                DrawCommand p = c;
+                p.hasSrc = true;
+                p.src = {c.src.x, from, c.src.w, to - from};
+                p.dst = {dst.x, y0 + static_cast<float>(from - c.src.y), dst.w, static_cast<float>(to - from)};
+                p.opaque = solid;
+                if (solid) p.blend = SDL_BLENDMODE_NONE;
+                Push(p, clip);
+            };
+            part(c.src.y, top, false);
+            part(top, bottom, true);
+            part(bottom, c.src.y + c.src.h, false);
+            return;
+        }
+    }
     Push(c, clip);
 }
 
@@ -182,16 +239,16 @@ void DrawList::AddFill(SDL_Renderer* renderer, const SDL_FRect& dst, const SDL_R
 void DrawList::DropCovered(int screenWidth, int screenHeight) {
     // Only large covers are worth the test: screens and panels.
     const std::int64_t minArea = std::int64_t(screenWidth) * screenHeight / 16;
+    const SDL_Rect screen{0, 0, screenWidth, screenHeight};
     std::vector<SDL_Rect> covers;  // the covers after the command being looked at
     std::vector<bool> keep(commands_.size(), true);
     for (std::size_t i = commands_.size(); i-- > 0;) {
         const DrawCommand& c = commands_[i];
-        for (const SDL_Rect& cover : covers) {
-            if (Holds(cover, c.area)) {
-                keep[i] = false;
-                break;
-            }
-        }
+        // only what lies on the screen counts: a picture of the screen's size reaches a pixel
+        // past each edge, and a command wholly off the screen draws nothing
+        const SDL_Rect seen = Intersect(c.area, screen);
+        keep[i] = Area(seen) > 0;
+        for (std::size_t k = 0; keep[i] && k < covers.size(); ++k) keep[i] = !Holds(covers[k], seen);
         if (!keep[i] || !c.opaque) continue;
         SDL_Rect solid = Inner(c.dst);
         if (c.hasClip) solid = Intersect(solid, c.clip);
@@ -260,7 +317,11 @@ std::int64_t DrawAreas(SDL_Renderer* renderer, const DrawList& list, const std::
         if (Area(area) == 0) continue;
         pixels += Area(area);
         SDL_RenderSetClipRect(renderer, &area);
-        if (clearFirst) {
+        // no clearing under a first command that covers the area with opaque pixels anyway
+        const auto first = std::find_if(list.commands().begin(), list.commands().end(), [&](const DrawCommand& c) { return Touches(area, c.area); });
+        const bool covered = first != list.commands().end() && first->opaque &&
+                             Holds(first->hasClip ? Intersect(Inner(first->dst), first->clip) : Inner(first->dst), area);
+        if (clearFirst && !covered) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
             SDL_RenderFillRect(renderer, &area);
@@ -280,8 +341,12 @@ std::int64_t DrawAreas(SDL_Renderer* renderer, const DrawList& list, const std::
             } else {
                 SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(c.texture, c.a);
+                // the texture keeps its own blend mode: the next frame's list reads it again
+                SDL_BlendMode own = c.blend;
+                SDL_GetTextureBlendMode(c.texture, &own);
                 SDL_SetTextureBlendMode(c.texture, c.blend);
                 SDL_RenderCopyF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+                if (own != c.blend) SDL_SetTextureBlendMode(c.texture, own);
             }
         }
     }

@@ -34,13 +34,21 @@ struct DrawCommand {
 
 bool SameDrawing(const DrawCommand& a, const DrawCommand& b);
 
-// Texture bookkeeping for the list: every texture the toolkit makes carries a serial number and
-// whether all its pixels are opaque (in its user data).
-void TagTexture(SDL_Texture* texture, bool opaque);
+// Rows [top, bottom) of a picture.
+struct OpaqueRows {
+    int top = 0, bottom = 0;
+};
+// Texture bookkeeping for the list: every texture the toolkit makes carries a serial number,
+// whether all its pixels are opaque, and the longest band of rows whose pixels all are (in its
+// user data). A texture's blend mode stays as its maker set it (drawing sets it back).
+void TagTexture(SDL_Texture* texture, bool opaque, OpaqueRows band = {});
 std::uint64_t TextureSerial(SDL_Texture* texture);
 bool TextureOpaque(SDL_Texture* texture);
+OpaqueRows TextureOpaqueRows(SDL_Texture* texture);
 // Whether every pixel of the surface has full alpha (surfaces without alpha are opaque).
 bool SurfaceOpaque(SDL_Surface* surface);
+// The longest band of rows of a 32-bit surface with alpha whose pixels all have full alpha.
+OpaqueRows SurfaceOpaqueRows(SDL_Surface* surface);
 
 class DrawList {
 public:
@@ -58,6 +66,7 @@ public:
 
 private:
     void Push(DrawCommand c, const SDL_Rect* clip);
+    static constexpr int kMinOpaqueRows = 8;  // fewer are not worth a command of their own
     std::vector<DrawCommand> commands_;
     bool wholePixels_ = false;
 };

@@ -31,7 +31,10 @@ public:
     Vec2 coverAlign{0.5f, 0.5f};  // how a covering picture's overflow is cut: x from the left, y from the top
     float cornerRadius = 0;     // canvas units, for a sprite-less image
 
-    void SetSprite(const std::string& path) { sprite = Sprite{path, {}, 1}; }
+    void SetSprite(const std::string& path) {
+        sprite = Sprite{path, {}, 1};
+        SetLayoutDirty();
+    }
     // The picture's own size in canvas units (0 x 0 without one); the image's preferred size.
     Vec2 NativeSize() const;
     void SetNativeSize();

@@ -65,6 +65,7 @@ void Label::SetText(std::string text) {
     text_ = std::move(text);
     rich_ = ParseRichText(text_, richText);
     ++version_;
+    SetLayoutDirty();
 }
 
 FontLibrary* Label::Fonts() const {

@@ -5,9 +5,12 @@
 // content size fitter sets its object's own size to the preferred (or min) size of its content.
 // A layout element overrides the sizes an object reports to the group above it.
 //
-// The layout runs once per frame over every canvas (and at once for ForceLayout(obj)): first the
-// widths (sizes bottom-up, then placement top-down), then the heights, so that wrapped text knows
-// its width before it reports its height.
+// The layout of a tree (ForceLayout(obj)) goes first over the widths (sizes bottom-up, then
+// placement top-down), then over the heights, so that wrapped text knows its width before it
+// reports its height. Once a frame each canvas is laid out where something changed
+// (LayoutChanged): an object whose rectangle, activity, children, components or other inputs
+// changed (Object's layout marks) is laid out again with the groups above it that size or place
+// it; a frame in which nothing changed lays out nothing.
 #include "engine/core/Component.h"
 #include "engine/ui/Geometry.h"
 
@@ -105,5 +108,7 @@ public:
 LayoutSizes GetLayoutSizes(Object& object, int axis);
 // Lays out `root` and everything below it now.
 void ForceLayout(Object& root);
+// Lays out the parts of the tree under `root` that changed since the last call (see above).
+void LayoutChanged(Object& root);
 
 }  // namespace engine::ui

@@ -105,7 +105,9 @@ SDL_Texture* TextureCache::FromSurface(SDL_Surface* surface) const {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // Only pictures big enough to hide others are looked at for transparent pixels.
     constexpr int kCoverArea = 128 * 128;
-    TagTexture(t, surface->w * surface->h >= kCoverArea && SurfaceOpaque(surface));
+    const bool big = surface->w * surface->h >= kCoverArea;
+    const bool opaque = big && SurfaceOpaque(surface);
+    TagTexture(t, opaque, big && !opaque ? SurfaceOpaqueRows(surface) : OpaqueRows{});
     return t;
 }
 

@@ -107,7 +107,10 @@ bool UiSystem::HandleEvent(const SDL_Event& event) {
 void UiSystem::InputStep(Scene& scene) { events_.Process(Canvases(scene)); }
 
 void UiSystem::LayoutStep(Scene& scene) {
-    for (Canvas* c : Canvases(scene)) ForceLayout(c->gameObject());
+    for (Canvas* c : Canvases(scene)) {
+        if (c->TakeSizeChange()) c->gameObject().SetLayoutDirty();
+        LayoutChanged(c->gameObject());
+    }
 }
 
 void UiSystem::RenderStep(Scene& scene, bool retained) {

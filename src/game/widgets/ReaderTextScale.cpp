@@ -4,6 +4,11 @@
 
 namespace game {
 
-void ReaderTextScale::Refresh() { factor = ComfortSettings::TextScaleOf(ComfortSettings::GetTextSize()); }
+void ReaderTextScale::Refresh() {
+    const float now = ComfortSettings::TextScaleOf(ComfortSettings::GetTextSize());
+    if (now == factor) return;
+    factor = now;
+    SetLayoutDirty();  // every label below lays out at the new size
+}
 
 }  // namespace game

@@ -57,6 +57,7 @@ void TMPTextAdjustment::Refresh() {
     if (auto it = data.find(key); it != data.end()) {
         if (it->second.MinSize > 0) label->fontSizeMin = static_cast<float>(it->second.MinSize);
         if (it->second.MaxSize > 0) label->fontSizeMax = static_cast<float>(it->second.MaxSize);
+        label->SetLayoutDirty();
     }
 }
 

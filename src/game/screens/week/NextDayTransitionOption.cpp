@@ -39,7 +39,9 @@ void NextDayTransitionOption::SetPointerTarget(bool on) {
 }
 
 void NextDayTransitionOption::SetLaidOutByRow(bool byRow) {
-    if (layout_) layout_->ignoreLayout = !byRow;
+    if (!layout_ || layout_->ignoreLayout == !byRow) return;
+    layout_->ignoreLayout = !byRow;
+    layout_->SetLayoutDirty();
 }
 
 void NextDayTransitionOption::OnBeginDrag(engine::ui::PointerEventData&) {
