@@ -41,7 +41,7 @@ public:
     };
 
     // Share of the viewport's height, above and below it, within which items keep their rows.
-    float margin = 0.5f;
+    float margin = 1.0f;
 
     // `kindNames`: the name of each kind's rows (their template's name), by kind number.
     // `system`: the UI system whose layout step brings the list up to date (null: only Refresh).
