@@ -1,6 +1,11 @@
 #pragma once
 // The frames of a benchmark one by one: each frame's time, with its percentiles, and the process's
-// resident memory (RSS) read from /proc at the moments the benchmark names.
+// resident memory (RSS) read from /proc at the moments the benchmark names; and a scroll view
+// driven at a steady speed.
+#include "engine/core/Object.h"
+
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,7 +32,21 @@ struct FrameSeries {
         return sorted[std::min(at, sorted.size() - 1)];
     }
     double Max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+    // The counters frames, p50_ms, p95_ms and max_ms.
+    void Report(benchmark::State& state) const {
+        state.counters["frames"] = static_cast<double>(ms.size());
+        state.counters["p50_ms"] = Percentile(0.50);
+        state.counters["p95_ms"] = Percentile(0.95);
+        state.counters["max_ms"] = Max();
+    }
 };
+
+// Moves a scroll view's content, anchored at the view's top (its y is how far it is scrolled
+// down), toward `target` by `speed` at most.
+inline void ScrollToward(engine::Object& content, float target, float speed) {
+    float& y = content.rect().anchoredPosition.y;
+    y = y < target ? std::min(target, y + speed) : std::max(target, y - speed);
+}
 
 // The resident memory of this process in MiB (0 where /proc is missing).
 inline double ResidentMiB() {

@@ -152,24 +152,21 @@ void BM_ConversationToTheTopAndBack(benchmark::State& state) {
                     c.scroll().SetVerticalNormalizedPosition(1.01f);
                     c.talk->OnDragEnd(0);
                 } else {
-                    content.rect().anchoredPosition.y = std::max(0.0f, scrolledDown() - kScrollSpeed);
+                    bench::ScrollToward(content, 0, kScrollSpeed);
                 }
                 frames.Time([&] { c.engine->RunFrame(1.0f / 90); });
             }
             if (trips == 0) rssTop = bench::ResidentMiB();
             while (scrolledDown() < bottom()) {
                 c.scroll().StopMovement();
-                content.rect().anchoredPosition.y = std::min(bottom(), scrolledDown() + kScrollSpeed);
+                bench::ScrollToward(content, bottom(), kScrollSpeed);
                 frames.Time([&] { c.engine->RunFrame(1.0f / 90); });
             }
             ++trips;
         }
         rssEnd = bench::ResidentMiB();
     }
-    state.counters["frames"] = static_cast<double>(frames.ms.size());
-    state.counters["p50_ms"] = frames.Percentile(0.50);
-    state.counters["p95_ms"] = frames.Percentile(0.95);
-    state.counters["max_ms"] = frames.Max();
+    frames.Report(state);
     state.counters["rss_start_MiB"] = rssStart;
     state.counters["rss_top_MiB"] = rssTop;
     state.counters["rss_end_MiB"] = rssEnd;
@@ -178,5 +175,5 @@ void BM_ConversationToTheTopAndBack(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ConversationToTheTopAndBack)->Arg(50)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConversationToTheTopAndBack)->Arg(50)->Arg(2000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversationScroll)->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -7,8 +7,8 @@
 // routines), layout and render, in milliseconds; build_ms is the time to fill the cards once.
 //
 // BM_NewsfeedDownAndBack: the feed opened on its first ten posts and scrolled down at 200 canvas
-// units a frame, a pull past the bottom adding five posts each time until all are shown, then
-// back to the top; the small feed goes down and up again until 2,000 frames have run. Counters:
+// units a frame, the read-more button at the bottom adding five posts each time until all are
+// shown, then back to the top; the small feed goes down and up again until 2,000 frames have run. Counters:
 // frame time p50, p95 and max (ms), resident memory (MiB) at the start, at the bottom and at the end.
 #include "common/FrameSeries.h"
 #include "common/SoftwareFrame.h"
@@ -114,36 +114,39 @@ void BM_NewsfeedDownAndBack(benchmark::State& state) {
         rssStart = bench::ResidentMiB();
         auto scrolledDown = [&] { return content.rect().anchoredPosition.y; };
         auto bottom = [&] { return engine::ui::RectSize(content).y - engine::ui::RectSize(f.scroll().gameObject()).y; };
-        int trips = 0;
+        int trips = 0, taps = 0;
         while (trips == 0 || frames.ms.size() < 2000) {
-            // down: at the bottom, a pull past it adds five posts
+            // down, five more posts at each bottom
             while (scrolledDown() < bottom() || readMore.activeSelf()) {
                 f.scroll().StopMovement();
                 if (scrolledDown() >= bottom()) {
-                    // pulled and let go: the list springs back inside its bounds
-                    f.scroll().SetVerticalNormalizedPosition(-0.02f);
-                    for (int spring = 0; spring < 90 && f.scroll().verticalNormalizedPosition() < 0; ++spring)
-                        frames.Time([&] { f.engine->RunFrame(1.0f / 90); });
+                    // at the bottom: "see more posts" adds five
+                    if (++taps > static_cast<int>(state.range(0))) {
+                        state.SkipWithError("the read-more button added no posts");
+                        return;
+                    }
+                    // (the tap counts with the frame it comes in)
+                    frames.Time([&] {
+                        f.feed->OnClickReadMorePost();
+                        f.engine->RunFrame(1.0f / 90);
+                    });
                     continue;
                 } else {
-                    content.rect().anchoredPosition.y = std::min(bottom(), scrolledDown() + kScrollSpeed);
+                    bench::ScrollToward(content, bottom(), kScrollSpeed);
                 }
                 frames.Time([&] { f.engine->RunFrame(1.0f / 90); });
             }
             if (trips == 0) rssBottom = bench::ResidentMiB();
             while (scrolledDown() > 0) {
                 f.scroll().StopMovement();
-                content.rect().anchoredPosition.y = std::max(0.0f, scrolledDown() - kScrollSpeed);
+                bench::ScrollToward(content, 0, kScrollSpeed);
                 frames.Time([&] { f.engine->RunFrame(1.0f / 90); });
             }
             ++trips;
         }
         rssEnd = bench::ResidentMiB();
     }
-    state.counters["frames"] = static_cast<double>(frames.ms.size());
-    state.counters["p50_ms"] = frames.Percentile(0.50);
-    state.counters["p95_ms"] = frames.Percentile(0.95);
-    state.counters["max_ms"] = frames.Max();
+    frames.Report(state);
     state.counters["rss_start_MiB"] = rssStart;
     state.counters["rss_bottom_MiB"] = rssBottom;
     state.counters["rss_end_MiB"] = rssEnd;
