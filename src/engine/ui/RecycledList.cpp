@@ -52,7 +52,7 @@ Object* RecycledList::RowByName(std::string_view name, std::size_t nth) const {
 
 std::vector<std::pair<std::size_t, Object*>> RecycledList::Rows() const {
     std::vector<std::pair<std::size_t, Object*>> out;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    for (std::size_t i = liveFirst_; i < std::min(liveLast_, items_.size()); ++i) {
         if (items_[i].row) out.emplace_back(i, items_[i].row);
     }
     return out;
@@ -102,16 +102,24 @@ void RecycledList::Insert(std::size_t index, int kind, std::optional<float> heig
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), Item{kind, 0, nullptr});
     items_[index].height = height ? *height : Measure(index);
     positionsFrom_ = std::min(positionsFrom_, index);
-    // the items in view moved down by one
-    if (visibleFirst_ >= index && visibleLast_ > visibleFirst_) ++visibleFirst_, ++visibleLast_;
-    else if (visibleLast_ > index) ++visibleLast_;
+    // the items after it moved down by one
+    auto shift = [index](std::size_t& first, std::size_t& last) {
+        if (first >= index && last > first) {
+            ++first;
+            ++last;
+        } else if (last > index) {
+            ++last;
+        }
+    };
+    shift(visibleFirst_, visibleLast_);
+    shift(liveFirst_, liveLast_);
 }
 
 void RecycledList::Clear() {
     for (std::size_t i = 0; i < items_.size(); ++i) Release(i);
     items_.clear();
     positionsFrom_ = 0;
-    visibleFirst_ = visibleLast_ = 0;
+    visibleFirst_ = visibleLast_ = liveFirst_ = liveLast_ = 0;
     if (topSpacer_) topSpacer_->SetActive(false);
     if (bottomSpacer_) bottomSpacer_->SetActive(false);
 }
@@ -159,7 +167,8 @@ void RecycledList::SizeSpacer(Object& spacer, float from, float to) {
 void RecycledList::Refresh() {
     if (!scroll_ || !scroll_->content || !gameObject().activeInHierarchy()) return;
     // A row that changed its own height since (a picture or a text settling) moves what follows.
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    liveLast_ = std::min(liveLast_, items_.size());
+    for (std::size_t i = liveFirst_; i < liveLast_; ++i) {
         if (!items_[i].row) continue;
         const float h = RectSize(*items_[i].row).y;
         if (h != items_[i].height) {
@@ -193,9 +202,11 @@ void RecycledList::Refresh() {
     };
     const auto [first, last] = range(viewTop - reach, viewBottom + reach);
 
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    for (std::size_t i = liveFirst_; i < liveLast_; ++i) {
         if (items_[i].row && (i < first || i >= last)) Release(i);
     }
+    liveFirst_ = first;
+    liveLast_ = last;
     bool grew = false;
     for (std::size_t i = first; i < last; ++i) {
         Item& item = items_[i];

@@ -112,6 +112,7 @@ private:
     Object* topSpacer_ = nullptr;
     Object* bottomSpacer_ = nullptr;
     std::size_t visibleFirst_ = 0, visibleLast_ = 0;
+    std::size_t liveFirst_ = 0, liveLast_ = 0;  // the items that may have rows
 };
 
 }  // namespace engine::ui
