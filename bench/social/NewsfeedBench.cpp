@@ -1,12 +1,21 @@
 // Frame time of the newsfeed: 50 and 500 posts of the shipped tables (the feed posts of weeks 1 and 2 in
-// turn, with their pictures, polls and comments) on the real templates, scrolled from the top to
-// the bottom over 300 frames and back to the top, drawn by the software renderer at 540 x 960.
-// The counters split the frame into update (components and routines), layout and render, in
-// milliseconds; build_ms is the time to fill the cards once.
+// turn, with their pictures, polls and comments) on the real templates, drawn by the software
+// renderer at 540 x 960.
+//
+// BM_NewsfeedScroll: every post shown at once, scrolled from the top to the bottom over 300
+// frames and back to the top. The counters split the frame into update (components and
+// routines), layout and render, in milliseconds; build_ms is the time to fill the cards once.
+//
+// BM_NewsfeedDownAndBack: the feed opened on its first ten posts and scrolled down at 200 canvas
+// units a frame, the read-more button at the bottom adding five posts each time until all are
+// shown, then back to the top; the small feed goes down and up again until 2,000 frames have run. Counters:
+// frame time p50, p95 and max (ms), resident memory (MiB) at the start, at the bottom and at the end.
+#include "common/FrameSeries.h"
 #include "common/SoftwareFrame.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameSession.h"
@@ -36,7 +45,8 @@ struct FeedSession {
 };
 
 struct Feed : FeedSession, bench::SoftwareFrame {
-    explicit Feed(int count) : SoftwareFrame(session->engine(), {238, 241, 245, 255}) {
+    // `all`: every post shown at once, rather than the first ten of an opening.
+    explicit Feed(int count, bool all = true) : SoftwareFrame(session->engine(), {238, 241, 245, 255}) {
         game::RegisterScreenTypes(ui->templates());
         engine::ui::Canvas& canvas = ui->CreateCanvas(engine->scene(), "Canvas");
         auto& screens = canvas.gameObject().AddComponent<game::UIController>();
@@ -53,7 +63,7 @@ struct Feed : FeedSession, bench::SoftwareFrame {
         feed = screens.GetController<game::UINewsfeed>(game::UITAG::Newsfeed);
         feed->Show();
         const auto t0 = Clock::now();
-        feed->ShowFirst(count);
+        if (all) feed->ShowFirst(count);
         build = Clock::now() - t0;
     }
     // The session's scene, with the textures of its labels, goes before the frame's renderer.
@@ -88,8 +98,62 @@ void BM_NewsfeedScroll(benchmark::State& state) {
     state.counters["update_ms"] = ms(total - f.layout - f.render);
     state.counters["build_ms"] = std::chrono::duration<double, std::milli>(f.build).count();
     state.counters["cards"] = static_cast<double>(f.feed->cards().size());
+    state.counters["posts"] = static_cast<double>(f.feed->postsShown());
+}
+
+void BM_NewsfeedDownAndBack(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    Feed f(static_cast<int>(state.range(0)), /*all=*/false);
+    for (int i = 0; i < 5; ++i) f.engine->RunFrame(1.0f / 90);
+    engine::Object& content = *f.feed->gameObject().Find("Scroll/Content");
+    engine::Object& readMore = *content.Find("ReadMore");
+    constexpr float kScrollSpeed = 200;  // canvas units a frame
+    bench::FrameSeries frames;
+    double rssStart = 0, rssBottom = 0, rssEnd = 0;
+    for (auto _ : state) {
+        rssStart = bench::ResidentMiB();
+        auto scrolledDown = [&] { return content.rect().anchoredPosition.y; };
+        auto bottom = [&] { return engine::ui::RectSize(content).y - engine::ui::RectSize(f.scroll().gameObject()).y; };
+        int trips = 0, taps = 0;
+        while (trips == 0 || frames.ms.size() < 2000) {
+            // down, five more posts at each bottom
+            while (scrolledDown() < bottom() || readMore.activeSelf()) {
+                f.scroll().StopMovement();
+                if (scrolledDown() >= bottom()) {
+                    // at the bottom: "see more posts" adds five
+                    if (++taps > static_cast<int>(state.range(0))) {
+                        state.SkipWithError("the read-more button added no posts");
+                        return;
+                    }
+                    // (the tap counts with the frame it comes in)
+                    frames.Time([&] {
+                        f.feed->OnClickReadMorePost();
+                        f.engine->RunFrame(1.0f / 90);
+                    });
+                    continue;
+                } else {
+                    bench::ScrollToward(content, bottom(), kScrollSpeed);
+                }
+                frames.Time([&] { f.engine->RunFrame(1.0f / 90); });
+            }
+            if (trips == 0) rssBottom = bench::ResidentMiB();
+            while (scrolledDown() > 0) {
+                f.scroll().StopMovement();
+                bench::ScrollToward(content, 0, kScrollSpeed);
+                frames.Time([&] { f.engine->RunFrame(1.0f / 90); });
+            }
+            ++trips;
+        }
+        rssEnd = bench::ResidentMiB();
+    }
+    frames.Report(state);
+    state.counters["rss_start_MiB"] = rssStart;
+    state.counters["rss_bottom_MiB"] = rssBottom;
+    state.counters["rss_end_MiB"] = rssEnd;
+    state.counters["posts"] = static_cast<double>(f.feed->postsShown());
 }
 
 }  // namespace
 
+BENCHMARK(BM_NewsfeedDownAndBack)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewsfeedScroll)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/UiSystem.h"
 
@@ -247,6 +248,13 @@ Object* FindByScriptPath(Object& root, std::string_view path) {
             }
         }
         Object* next = nullptr;
+        // In a recycled list the n-th row is the n-th item's, whatever the order of the objects.
+        if (const auto* list = at->GetComponent<RecycledList>(); list && list->HasKind(part)) {
+            next = list->RowByName(part, index);
+            if (!next) return nullptr;
+            at = next;
+            continue;
+        }
         for (std::size_t i = 0; i < at->childCount(); ++i) {
             Object* c = at->child(i);
             if (c->destroyed() || c->name() != part) continue;

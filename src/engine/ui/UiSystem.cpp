@@ -9,6 +9,7 @@
 #include "engine/ui/DrawContext.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecycledList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,7 @@ UiSystem::UiSystem(const Resources& resources, UiConfig config)
 UiSystem::~UiSystem() {
     // canvases that outlive the system stop naming it
     for (Canvas* c : std::vector<Canvas*>(canvases_)) c->SetSystem(nullptr);
+    for (RecycledList* list : preparers_) list->ForgetSystem();
 }
 
 void UiSystem::Adopt(Canvas& canvas) { canvases_.push_back(&canvas); }
@@ -106,7 +108,14 @@ bool UiSystem::HandleEvent(const SDL_Event& event) {
 
 void UiSystem::InputStep(Scene& scene) { events_.Process(Canvases(scene)); }
 
+void UiSystem::AddLayoutPreparer(RecycledList& list) {
+    if (std::find(preparers_.begin(), preparers_.end(), &list) == preparers_.end()) preparers_.push_back(&list);
+}
+
+void UiSystem::RemoveLayoutPreparer(RecycledList& list) { std::erase(preparers_, &list); }
+
 void UiSystem::LayoutStep(Scene& scene) {
+    for (RecycledList* list : preparers_) list->Refresh();
     for (Canvas* c : Canvases(scene)) {
         if (c->TakeSizeChange()) c->gameObject().SetLayoutDirty();
         LayoutChanged(c->gameObject());

@@ -31,6 +31,7 @@ namespace engine::ui {
 
 class Canvas;
 class DrawList;
+class RecycledList;
 
 struct UiConfig {
     SDL_Renderer* renderer = nullptr;    // null: no drawing (tests of layout and input)
@@ -92,6 +93,10 @@ public:
     // runs first in the input hook (the program polls SDL there), `afterRender` after drawing.
     void Attach(Engine& engine, std::function<void()> beforeInput = {}, std::function<void()> afterRender = {});
 
+    // Lists that make the rows near their view right before each layout step (RecycledList).
+    void AddLayoutPreparer(RecycledList& list);
+    void RemoveLayoutPreparer(RecycledList& list);
+
     // The canvases of the scene in drawing order.
     std::vector<Canvas*> Canvases(Scene& scene) const;
     // The canvases drawn by this system come and go through Canvas::SetSystem.
@@ -116,6 +121,7 @@ private:
     std::unique_ptr<DrawList> last_, next_;  // the commands of the frame drawn last, and of this one
     bool haveLast_ = false;
     RenderStats stats_;
+    std::vector<RecycledList*> preparers_;  // in the order they came
     std::vector<Canvas*> canvases_;  // every canvas whose system this is, in the order they came
 };
 

@@ -56,6 +56,8 @@ public:
     engine::Engine& engine() { return session_->engine(); }
     PlayerController& player() { return session_->player(); }
     UIController& registry() { return *registry_; }
+    engine::ui::UiSystem& ui() { return *ui_; }
+    engine::Object& canvasObject() { return canvas_->gameObject(); }
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) session_->RunFrame();
     }

@@ -57,10 +57,15 @@ TEST_F(ConversationTest, OpensOnTheLastThirtyEntriesAndLoadsOlderOnesAbove) {
     EXPECT_EQ(Talk().bubbles().size(), 45u);
     EXPECT_EQ(Talk().firstShownIndex(), 0);
     const auto& bubbles = Talk().bubbles();
-    EXPECT_EQ(bubbles.front()->gameObject().GetSiblingIndex(), 0u);
-    EXPECT_TRUE(PartOf(*bubbles.front(), "Name").activeSelf()) << "the oldest bubble shows the name";
-    EXPECT_FALSE(PartOf(*bubbles[1], "Name").activeSelf());
-    EXPECT_FALSE(PartOf(*bubbles[15], "Name").activeSelf()) << "the old page joins the group below it";
+    EXPECT_EQ(bubbles.front().history, 0);
+    EXPECT_EQ(bubbles[15].history, 15);
+    EXPECT_TRUE(bubbles.front().showName) << "the oldest bubble shows the name";
+    EXPECT_FALSE(bubbles[1].showName);
+    EXPECT_FALSE(bubbles[15].showName) << "the old page joins the group below it";
+    // The list stays put: the entry that was at the top of the view still is.
+    Frames(1);
+    ASSERT_NE(Talk().bubbleAt(15), nullptr) << "drawn: it is in view";
+    EXPECT_FALSE(PartOf(*Talk().bubbleAt(15), "Name").activeSelf());
 }
 
 TEST_F(ConversationTest, OpensAtTheFirstUnreadEntryAndOffersTheChoicesOnThePanelUnderTheNewestLine) {
@@ -145,7 +150,7 @@ TEST_F(ConversationTest, TheRevealPausesWithTheTypingIndicatorWhenWaitingIsOn) {
 
     Talk().OnClickLike();
     EXPECT_EQ(room->HistoryMessage.back().Frame, NodeType::Like);
-    EXPECT_EQ(Talk().bubbles().back()->frameType(), NodeType::Like);
+    EXPECT_EQ(Talk().bubbles().back().frameType(), NodeType::Like);
 }
 
 TEST_F(ConversationTest, WithWaitingOffEachReplyHasATenthOfASecondOfTyping) {

@@ -21,8 +21,16 @@ struct MessageBubbleTest : ChatScreenTest {
     Bubble& Draw(NodeType frame, std::int32_t account, std::int32_t text, const std::string& image = "None",
                  std::vector<std::int32_t> tags = {}) {
         room->AddToHistory(frame, account, text, image, tags);
-        Bubble* b = screen->CreateMessageObject(*room, room->HistoryMessage.back());
+        screen->CreateMessageObject(*room, room->HistoryMessage.back());
+        // The conversation's row drawn on a bubble of its own, at the conversation's width.
+        const BubbleRow& row = screen->bubbles().back();
+        auto made = ui().templates().Instantiate(row.player ? "MessageBubblePlayer" : "MessageBubbleOther", canvasObject());
+        Bubble* b = made ? made.object->GetComponent<Bubble>() : nullptr;
         EXPECT_NE(b, nullptr);
+        engine::ui::SetSizeWithCurrentAnchors(*made.object, 0,
+                                              engine::ui::RectSize(PartOf(*screen, "Body/MessageScrollview/MessageContent")).x);
+        b->SetText(row.frame, row.account, image, room->HistoryMessage.back(), row.showName);
+        EXPECT_FLOAT_EQ(screen->bubbleHeight(screen->bubbles().size() - 1), b->height()) << "the list measured it as drawn";
         return *b;
     }
     // A part of a bubble by its path: shown, and its size.

@@ -8,6 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameSession.h"
@@ -61,9 +64,18 @@ struct PostCardTest : widget_test::ScreenFixture {
         feed->Show();
         return *feed;
     }
+    // The card of post `id`: cards are made near the view only, so the feed is looked down.
     UINewsfeed_Post& Card(UINewsfeed& feed, int id) {
-        for (auto* card : feed.cards())
-            if (card->postID() == id) return *card;
+        auto& scroll = PartGet<engine::ui::ScrollRect>(feed, "Scroll");
+        for (int step = 10; step >= 0; --step) {
+            for (auto* card : feed.cards())
+                if (card->postID() == id) return *card;
+            // (no layout step runs here: the feed is laid out by hand)
+            engine::ui::ForceLayout(feed.gameObject());
+            scroll.StopMovement();
+            scroll.SetVerticalNormalizedPosition(static_cast<float>(step) / 10);
+            PartGet<engine::ui::RecycledList>(feed, "Scroll/Content").Refresh();
+        }
         ADD_FAILURE() << "no card for " << id;
         return *feed.cards().front();
     }
@@ -103,11 +115,11 @@ TEST_F(PostCardTest, TheFeedShowsTenThenFiveMoreAndMarksWhatItShowsRead) {
     for (int id : ids) player->gameData->PostList.push_back(Post(id));
     auto* feed = screens->GetController<UINewsfeed>(UITAG::Newsfeed);
     feed->Show();
-    EXPECT_EQ(feed->cards().size(), 10u);
+    EXPECT_EQ(feed->postsShown(), 10u);
     EXPECT_TRUE(PartGet<engine::ui::Button>(*feed, "Scroll/Content/ReadMore").gameObject().activeSelf());
     EXPECT_TRUE(player->IsNewsfeedUnread()) << "the eleventh post has not been shown";
     feed->OnClickReadMorePost();
-    EXPECT_EQ(feed->cards().size(), 11u);
+    EXPECT_EQ(feed->postsShown(), 11u);
     EXPECT_FALSE(PartGet<engine::ui::Button>(*feed, "Scroll/Content/ReadMore").gameObject().activeSelf());
     EXPECT_FALSE(player->IsNewsfeedUnread());
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateFactory.h"
@@ -50,7 +51,8 @@ void UIMessage::ReadProperties(engine::ui::PropertyReader& props, engine::ui::Te
     playerBubbleTemplate = props.String("playerBubbleTemplate", playerBubbleTemplate);
     optionTemplate = props.String("optionTemplate", optionTemplate);
     imageOptionTemplate = props.String("imageOptionTemplate", imageOptionTemplate);
-    if (build.system()) templates_ = &build.system()->templates();
+    system_ = build.system();
+    if (system_) templates_ = &system_->templates();
 }
 
 void UIMessage::Bind(const ScreenParts& parts) {
@@ -68,6 +70,15 @@ void UIMessage::Bind(const ScreenParts& parts) {
     parts.Get<engine::ui::Button>("Composer/Like").onClick.AddListener([this] { OnClickLike(); });
     TypingText->SetActive(false);
     panel_.emplace(gameObject(), kCloseSwipe);
+    list_ = &MessageContent->AddComponent<engine::ui::RecycledList>();
+    engine::ui::RecycledList::Delegate rows;
+    rows.make = [this](int kind, engine::Object& parent) { return MakeBubbleObject(kind, parent); };
+    rows.bind = [this](engine::Object& bubble, std::size_t index) { DrawRow(bubble, index); };
+    rows.shown = [this](std::size_t index) {
+        // a line came into view
+        if (onLineShown && index < MessageObjectList.size()) onLineShown(MessageObjectList[index].history);
+    };
+    list_->Setup(system_, *MessageScrollview, {otherBubbleTemplate, playerBubbleTemplate}, std::move(rows));
 }
 
 // ---------------------------------------------------------------- opening and closing
@@ -96,8 +107,9 @@ void UIMessage::CleanTalk() {
     StopAllRoutines();
     optionMove_ = {};
     InDelayShowTalk = false;
-    for (UIMessageComponent* bubble : MessageObjectList) bubble->gameObject().Destroy();
+    list_->Clear();
     MessageObjectList.clear();
+    rowsRoom_ = nullptr;
     TypingText->SetActive(false);
 }
 
@@ -183,42 +195,84 @@ engine::Routine UIMessage::PlayUIAnimationProcess(bool isShow) {
 
 // ---------------------------------------------------------------- bubbles
 
-UIMessageComponent* UIMessage::CreateMessageObject(const MessageData& data, const History& history) {
-    return MakeBubble(data, history, MessageObjectList.empty() ? nullptr : MessageObjectList.back(), -1);
+void UIMessage::CreateMessageObject(const MessageData& data, const History& history) {
+    MakeBubble(data, history, MessageObjectList.empty() ? nullptr : &MessageObjectList.back(), -1);
 }
 
-UIMessageComponent* UIMessage::MakeBubble(const MessageData& data, const History& history, const UIMessageComponent* above,
-                                          std::ptrdiff_t index) {
-    std::int32_t account = history.AccountID;
-    if (account == 0 && data.CurrentNode) account = data.CurrentNode->UserID;
-    const bool player = history.isPlayer();
-    bool showName = false;
-    if (!player) {
-        showName = !(above && above->accountID() == account && above->frameType() != NodeType::Period &&
-                     above->frameType() != NodeType::Leave);
-    }
-    engine::Object* made = MakeFromTemplate(player ? playerBubbleTemplate : otherBubbleTemplate, *MessageContent);
-    UIMessageComponent* bubble = made ? made->GetComponent<UIMessageComponent>() : nullptr;
-    if (!bubble) {
-        if (made) made->Destroy();
-        engine::Log::Error("UIMessage: the bubble template has no UIMessageComponent");
+const BubbleRow* UIMessage::MakeBubble(const MessageData& data, const History& history, const BubbleRow* above,
+                                       std::ptrdiff_t index) {
+    const auto& entries = data.HistoryMessage;
+    if (entries.empty() || &history < entries.data() || &history >= entries.data() + entries.size()) {
+        engine::Log::Error("UIMessage: a bubble for an entry that is not in room " + std::to_string(data.ChatRoomID) + "'s history");
         return nullptr;
     }
-    engine::ui::SetSizeWithCurrentAnchors(*made, 0, engine::ui::RectSize(*MessageContent).x);
-    bubble->SetText(history.Frame, account, history.ImageName.value_or(""), history, showName);
-    if (index < 0 || index >= static_cast<std::ptrdiff_t>(MessageObjectList.size())) {
-        MessageObjectList.push_back(bubble);
-    } else {
-        MessageObjectList.insert(MessageObjectList.begin() + index, bubble);
+    std::int32_t account = history.AccountID;
+    if (account == 0 && data.CurrentNode) account = data.CurrentNode->UserID;
+    BubbleRow row;
+    row.history = static_cast<std::int32_t>(&history - entries.data());
+    row.account = account;
+    row.frame = history.Frame;
+    row.player = history.isPlayer();
+    if (!row.player) {
+        row.showName = !(above && above->account == account && above->frame != NodeType::Period && above->frame != NodeType::Leave);
     }
+    rowsRoom_ = &data;
+    const std::size_t at = index < 0 || index >= static_cast<std::ptrdiff_t>(MessageObjectList.size())
+                               ? MessageObjectList.size()
+                               : static_cast<std::size_t>(index);
+    MessageObjectList.insert(MessageObjectList.begin() + static_cast<std::ptrdiff_t>(at), row);
+    // The same drawing at the same width takes the same height: measured once.
+    const std::string key = HeightKey(row);
+    const auto known = heights_.find(key);
+    list_->Insert(at, row.player ? 1 : 0, known == heights_.end() ? std::nullopt : std::optional<float>(known->second));
+    if (known == heights_.end()) heights_.emplace(key, list_->height(at));
     // The typing indicator stays the last child while it shows.
     if (TypingText->activeSelf()) TypingText->SetAsLastSibling();
-    return bubble;
+    return &MessageObjectList[at];
 }
+
+engine::Object* UIMessage::MakeBubbleObject(int kind, engine::Object& parent) {
+    engine::Object* made = MakeFromTemplate(kind == 1 ? playerBubbleTemplate : otherBubbleTemplate, parent);
+    if (made && !made->GetComponent<UIMessageComponent>()) {
+        engine::Log::Error("UIMessage: the bubble template has no UIMessageComponent");
+        made->Destroy();
+        return nullptr;
+    }
+    return made;
+}
+
+void UIMessage::DrawRow(engine::Object& bubble, std::size_t index) {
+    if (index >= MessageObjectList.size() || !rowsRoom_) return;
+    const BubbleRow& row = MessageObjectList[index];
+    const auto& entries = rowsRoom_->HistoryMessage;
+    if (row.history < 0 || static_cast<std::size_t>(row.history) >= entries.size()) return;
+    const History& entry = entries[static_cast<std::size_t>(row.history)];
+    engine::ui::SetSizeWithCurrentAnchors(bubble, 0, engine::ui::RectSize(*MessageContent).x);
+    bubble.GetComponent<UIMessageComponent>()->SetText(row.frame, row.account, entry.ImageName.value_or(""), entry, row.showName);
+}
+
+std::string UIMessage::HeightKey(const BubbleRow& row) const {
+    const History& entry = rowsRoom_->HistoryMessage[static_cast<std::size_t>(row.history)];
+    const TableController* tables = TableController::Instance();
+    std::string key = std::to_string(tables ? tables->PlayerLanguage() : 0) + '|' +
+                      std::to_string(engine::ui::RectSize(*MessageContent).x) + '|' + (row.player ? 'p' : 'o') +
+                      (row.showName ? 'n' : '-') + std::to_string(static_cast<int>(row.frame)) + '|' +
+                      std::to_string(row.account) + '|' + std::to_string(entry.MessageContent) + '|' +
+                      entry.ImageName.value_or("");
+    for (std::int32_t tag : entry.Tags) key += ',' + std::to_string(tag);
+    return key;
+}
+
+UIMessageComponent* UIMessage::bubbleAt(std::size_t index) const {
+    engine::Object* row = list_ ? list_->RowOf(index) : nullptr;
+    return row ? row->GetComponent<UIMessageComponent>() : nullptr;
+}
+
+float UIMessage::bubbleHeight(std::size_t index) const { return index < list_->size() ? list_->height(index) : 0; }
 
 void UIMessage::ResizeScrollviewContnet() {
     float height = kContentTop;
-    for (const UIMessageComponent* bubble : MessageObjectList) height += bubble->height() + kBubbleGap;
+    for (std::size_t i = 0; i < list_->size(); ++i) height += list_->height(i) + kBubbleGap;
     const float viewport = engine::ui::RectSize(MessageScrollview->gameObject()).y;
     engine::ui::SetSizeWithCurrentAnchors(*MessageContent, 1, std::max(height + kContentBottom, viewport));
     ContentUpdate = true;
@@ -233,22 +287,23 @@ void UIMessage::SetBeforeMessage() {
     if (!messageDataCache) return;
     const auto& history = messageDataCache->HistoryMessage;
     const std::int32_t from = std::max(lastMessageIndex - kPageSize, 0);
-    const UIMessageComponent* above = nullptr;
+    std::optional<BubbleRow> above;
     std::ptrdiff_t k = 0;
-    for (std::int32_t i = from; i < lastMessageIndex && i < static_cast<std::int32_t>(history.size()); ++i, ++k) {
-        UIMessageComponent* bubble = MakeBubble(*messageDataCache, history[i], above, k);
-        if (!bubble) continue;
-        bubble->gameObject().SetSiblingIndex(static_cast<std::size_t>(k));
-        above = bubble;
+    for (std::int32_t i = from; i < lastMessageIndex && i < static_cast<std::int32_t>(history.size()); ++i) {
+        const BubbleRow* row = MakeBubble(*messageDataCache, history[static_cast<std::size_t>(i)], above ? &*above : nullptr, k);
+        if (!row) continue;
+        above = *row;
+        ++k;
     }
     // The bubble that was the oldest may now follow one of its own account: its name goes.
     const std::size_t below = static_cast<std::size_t>(k);
     if (above && below < MessageObjectList.size() && lastMessageIndex < static_cast<std::int32_t>(history.size())) {
-        UIMessageComponent* next = MessageObjectList[below];
-        const History& entry = history[lastMessageIndex];
-        if (!entry.isPlayer() && next->accountID() == above->accountID() && above->frameType() != NodeType::Period &&
-            above->frameType() != NodeType::Leave) {
-            next->SetText(entry.Frame, next->accountID(), entry.ImageName.value_or(""), entry, false);
+        BubbleRow& next = MessageObjectList[below];
+        const History& entry = history[static_cast<std::size_t>(lastMessageIndex)];
+        if (!entry.isPlayer() && next.account == above->account && above->frame != NodeType::Period &&
+            above->frame != NodeType::Leave && next.showName) {
+            next.showName = false;
+            list_->Redraw(below);
         }
     }
     lastMessageIndex = from;
@@ -460,6 +515,7 @@ void UIMessage::OnUpdate(float dt) {
         isAdjustAfterExpand = false;
     }
     if (ContentUpdate) {
+        list_->Refresh();
         engine::ui::ForceLayout(*MessageContent);
         ContentUpdate = false;
     }

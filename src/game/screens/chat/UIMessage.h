@@ -9,9 +9,11 @@
 #include "game/screens/common/SlidePanel.h"
 #include "game/story/MessageNode.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::ui {
@@ -19,9 +21,11 @@ class Button;
 class Image;
 class Label;
 class PropertyReader;
+class RecycledList;
 class ScrollRect;
 class TemplateBuild;
 class TemplateFactory;
+class UiSystem;
 }  // namespace engine::ui
 
 namespace game {
@@ -31,6 +35,18 @@ class MessageData;
 class ScreenParts;
 class UIMessageComponent;
 struct History;
+
+// One bubble of the conversation: the history entry it draws and how. Only the bubbles near the
+// view are made as objects (the list recycles them); each row keeps what drawing one needs.
+struct BubbleRow {
+    std::int32_t history = 0;  // index in the room's history
+    std::int32_t account = 0;  // the account drawn
+    NodeType frame = NodeType::None;
+    bool showName = false;
+    bool player = false;       // drawn from the player's template
+    std::int32_t accountID() const { return account; }
+    NodeType frameType() const { return frame; }
+};
 
 class UIMessage : public UIControllerBasic {
 public:
@@ -61,7 +77,8 @@ public:
     void OnDragMove(engine::Vec2 delta, bool isHorizontal);
     void OnDragEnd(float length);
 
-    UIMessageComponent* CreateMessageObject(const MessageData& data, const History& history);
+    // Adds the bubble of `history` at the bottom (made as an object once it comes near the view).
+    void CreateMessageObject(const MessageData& data, const History& history);
     void ResizeScrollviewContnet();
     void FitListToBody();
     void SetOptions(const std::vector<MessageNodePtr>& datalist);
@@ -80,8 +97,14 @@ public:
 
     // The room shown (null before SetTalk).
     const std::shared_ptr<MessageData>& room() const { return messageDataCache; }
-    // The bubbles, top to bottom, and the answers offered.
-    const std::vector<UIMessageComponent*>& bubbles() const { return MessageObjectList; }
+    // The bubbles, top to bottom (drawn or not), and the answers offered.
+    const std::vector<BubbleRow>& bubbles() const { return MessageObjectList; }
+    // The drawn bubble of row `index`, or null while it is away from the view.
+    UIMessageComponent* bubbleAt(std::size_t index) const;
+    // The height row `index` takes in the list.
+    float bubbleHeight(std::size_t index) const;
+    // Called with the history index of a line each time its bubble comes into view.
+    std::function<void(std::int32_t history)> onLineShown;
     const std::vector<engine::Object*>& options() const { return OptionObjectList; }
     // The panel of answers is up.
     bool optionsOpen() const { return IsOptionOpened; }
@@ -113,7 +136,7 @@ private:
     std::string imageOptionTemplate = "MessageImageOption";
 
     // ---- run-time state
-    std::vector<UIMessageComponent*> MessageObjectList;  // the bubbles, top to bottom
+    std::vector<BubbleRow> MessageObjectList;  // the bubbles, top to bottom
     std::vector<engine::Object*> OptionObjectList;
     std::shared_ptr<MessageData> messageDataCache;
     bool IsOptionOpened = false;
@@ -127,10 +150,14 @@ private:
     bool isScrollToLastRead = false;
 
 
-    // A bubble for `history` placed at `index` among the content's bubbles (appended when -1);
-    // `above` is the bubble drawn just above it, whose account decides whether the name shows.
-    UIMessageComponent* MakeBubble(const MessageData& data, const History& history, const UIMessageComponent* above,
-                                   std::ptrdiff_t index);
+    // A bubble for `history` placed at `index` among the rows (appended when -1); `above` is the
+    // row just above it, whose account decides whether the name shows.
+    const BubbleRow* MakeBubble(const MessageData& data, const History& history, const BubbleRow* above, std::ptrdiff_t index);
+    // The list's side: a new bubble object, and a row drawn on one.
+    engine::Object* MakeBubbleObject(int kind, engine::Object& parent);
+    void DrawRow(engine::Object& bubble, std::size_t index);
+    // The height a row's drawing takes, when a row with the same drawing was measured before.
+    std::string HeightKey(const BubbleRow& row) const;
     float ScreenWidth() const;
     void SetScreenX(float x);
     float ScrollPosition() const;
@@ -142,6 +169,10 @@ private:
     void FinishSlide();
 
     engine::ui::TemplateFactory* templates_ = nullptr;
+    engine::ui::UiSystem* system_ = nullptr;
+    engine::ui::RecycledList* list_ = nullptr;
+    std::unordered_map<std::string, float> heights_;  // measured heights by HeightKey
+    const MessageData* rowsRoom_ = nullptr;            // the room whose history the rows draw
     engine::RoutineHandle slide_;
     bool slideShows_ = false;  // the slide under way brings the screen in
     DragFallbackReciever* dragReceiver_ = nullptr;

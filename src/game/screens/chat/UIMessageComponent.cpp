@@ -39,6 +39,9 @@ void UIMessageComponent::Bind(const ScreenParts& parts) {
     PeriodBubble = &parts.Get<engine::ui::Image>("PeriodBubble");
     LeaveBubble = &parts.Object("LeaveBubble");
     LeaveText = &parts.Get<engine::ui::Label>("LeaveBubble/Text");
+    pristine_ = {gameObject().rect(), Text->gameObject().rect(), TextBackground->gameObject().rect(),
+                 EmojiImage->gameObject().rect(), Picture->gameObject().rect(), PeriodBubble->gameObject().rect(),
+                 LeaveBubble->rect(), Avatar->sprite, EmojiImage->sprite};
     if (auto* b = parts.Find<engine::ui::Button>("Avatar")) b->onClick.AddListener([this] { OnClickAvatar(); });
     if (auto* b = parts.Find<engine::ui::Button>("Picture")) b->onClick.AddListener([this] { OnClickPicture(); });
 }
@@ -55,6 +58,20 @@ void UIMessageComponent::PlaceBelowTop(engine::Object& part, float offset) {
 
 void UIMessageComponent::SetAvatarVisible(bool visible) { Avatar->gameObject().SetActive(visible); }
 
+void UIMessageComponent::Restore() {
+    StopAllRoutines();
+    // (the row's place and width are the conversation's)
+    gameObject().rect().sizeDelta.y = pristine_.row.sizeDelta.y;
+    Text->gameObject().rect() = pristine_.text;
+    TextBackground->gameObject().rect() = pristine_.textBackground;
+    EmojiImage->gameObject().rect() = pristine_.emoji;
+    Picture->gameObject().rect() = pristine_.picture;
+    PeriodBubble->gameObject().rect() = pristine_.period;
+    LeaveBubble->rect() = pristine_.leave;
+    Avatar->sprite = pristine_.avatar;
+    EmojiImage->sprite = pristine_.emojiSprite;
+}
+
 void UIMessageComponent::ShowOnly(engine::Object* shown) {
     engine::Object* parts[] = {&TextBackground->gameObject(), &EmojiImage->gameObject(), &Picture->gameObject(),
                                &PeriodBubble->gameObject(), LeaveBubble};
@@ -64,6 +81,7 @@ void UIMessageComponent::ShowOnly(engine::Object* shown) {
 void UIMessageComponent::SetText(NodeType frame, std::int32_t account, const std::string& filename, const History& data,
                                  bool showName) {
     const TableController* tables = TableController::Instance();
+    Restore();
     if (auto avatar = ImageLoader::GetAvatarByID(account)) Avatar->SetSprite(avatar->path);
     SetAvatarVisible(showName);
     Name->SetText(tables ? tables->GetAccountText(account) : std::string());

@@ -8,6 +8,9 @@
 #include "game/story/History.h"
 #include "game/story/StoryEnums.h"
 
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Sprite.h"
+
 #include <cstdint>
 #include <string>
 
@@ -45,7 +48,8 @@ public:
     void ReadProperties(engine::ui::PropertyReader& props, engine::ui::TemplateBuild& build);
     void Bind(const ScreenParts& parts);
 
-    // Draws the entry; called once per bubble by the conversation screen.
+    // Draws the entry. The conversation draws its bubbles again and again on the rows it recycles:
+    // every drawing starts from the template's state.
     void SetText(NodeType frame, std::int32_t account, const std::string& filename, const History& data, bool showName);
     void SetAvatarVisible(bool visible);
     void OnClickAvatar();
@@ -71,6 +75,12 @@ private:
     NodeType FrameType = NodeType::None;
     std::string likeSymbol = "Emoji/EM22";  // the picture of a Like entry, from the template
 
+    // What the drawings change, as the template made it.
+    struct Pristine {
+        engine::RectTransform row, text, textBackground, emoji, picture, period, leave;
+        engine::ui::Sprite avatar, emojiSprite;
+    } pristine_;
+    void Restore();
     void ShowOnly(engine::Object* shown);
     void SetHeight(float h);
     // Places a body part's top edge `offset` below the top of the row, keeping its x.

@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -33,6 +35,54 @@ void UINewsfeed::Bind(const ScreenParts& parts) {
     quitHint_ = &parts.Object("QuitHint");
     quitHintText_ = &parts.Get<engine::ui::Label>("QuitHint/Text");
     ShowQuitHint(false);
+    list_ = &PostRoots->AddComponent<engine::ui::RecycledList>();
+    engine::ui::RecycledList::Delegate cards;
+    cards.make = [this](int, engine::Object& parent) { return MakeCard(parent); };
+    cards.bind = [this](engine::Object& card, std::size_t index) { DrawPlace(card, index); };
+    cards.release = [this](engine::Object& card, std::size_t index) { KeepPlace(card, index); };
+    list_->Setup(system_, *MainScrollView, {PostPrefab}, std::move(cards));
+}
+
+std::vector<UINewsfeed_Post*> UINewsfeed::cards() const {
+    std::vector<UINewsfeed_Post*> out;
+    for (const auto& [index, row] : list_->Rows()) out.push_back(row->GetComponent<UINewsfeed_Post>());
+    return out;
+}
+
+engine::Object* UINewsfeed::MakeCard(engine::Object& parent) {
+    if (!system_) return nullptr;
+    auto made = system_->templates().Instantiate(PostPrefab, parent);
+    if (made && !made.object->GetComponent<UINewsfeed_Post>()) {
+        engine::Log::Error("The newsfeed's card template " + PostPrefab + " gives no UINewsfeed_Post");
+        made.object->Destroy();
+        return nullptr;
+    }
+    return made ? made.object : nullptr;
+}
+
+void UINewsfeed::DrawPlace(engine::Object& card, std::size_t index) {
+    if (index >= PostList.size()) return;
+    auto* post = card.GetComponent<UINewsfeed_Post>();
+    post->Refill(PostList[index].post, PostList[index].fill);
+    PostList[index].fill = post->fillState();
+    PostList[index].folded = post->textFolded();
+}
+
+void UINewsfeed::KeepPlace(engine::Object& card, std::size_t index) {
+    if (index < PostList.size()) PostList[index].fill = card.GetComponent<UINewsfeed_Post>()->fillState();
+}
+
+void UINewsfeed::KeepMadeCards() {
+    for (const auto& [index, row] : list_->Rows()) KeepPlace(*row, index);
+}
+
+std::string UINewsfeed::HeightKey(const CardPlace& place) const {
+    const TableController* tables = TableController::Instance();
+    const PostData& post = *place.post;
+    return std::to_string(tables ? tables->PlayerLanguage() : 0) + '|' + std::to_string(engine::ui::RectSize(*PostRoots).x) + '|' +
+           std::to_string(post.ID) + '|' + std::to_string(post.PlayerReplyID) + '|' + (place.fill.isFold ? 'f' : '-') +
+           (post.Unfolded ? 'u' : '-') +
+           (place.fill.showComment ? 'c' : '-');
 }
 
 void UINewsfeed::Show() {
@@ -75,8 +125,13 @@ void UINewsfeed::UpdateCertainPost(std::int32_t id) {
     if (!player) return;
     const auto post = player->GetPostByID(id);
     if (!post) return;
-    for (UINewsfeed_Post* card : PostList) {
-        if (card->postData() && card->postData()->ID == id) card->SetPostWithData(post, true, false, false);
+    KeepMadeCards();
+    for (std::size_t i = 0; i < PostList.size(); ++i) {
+        CardPlace& place = PostList[i];
+        if (!place.post || place.post->ID != id) continue;
+        place.post = post;
+        place.fill = {place.fill.enableClick, true, false, false};
+        list_->Redraw(i);
     }
 }
 
@@ -88,30 +143,35 @@ void UINewsfeed::UpdatePost() {
     const int total = static_cast<int>(data.PostList.size());
     const int shown = std::min(total, ShowPostCount);
 
-    while (static_cast<int>(PostList.size()) < shown && system_) {
-        auto made = system_->templates().Instantiate(PostPrefab, *PostRoots);
-        UINewsfeed_Post* card = made ? made.object->GetComponent<UINewsfeed_Post>() : nullptr;
-        if (!card) {
-            engine::Log::Error("The newsfeed's card template " + PostPrefab + " gives no UINewsfeed_Post");
-            if (made) made.object->Destroy();
-            break;
-        }
-        PostList.push_back(card);
-    }
+    // The places are the cards of a pool: new ones at the end, the surplus taken from the front,
+    // each keeping what its card held.
+    KeepMadeCards();
+    list_->Clear();
     if (static_cast<int>(PostList.size()) > shown) {
         const auto surplus = PostList.size() - static_cast<std::size_t>(shown);
-        for (std::size_t i = 0; i < surplus; ++i) {
-            PostList[i]->gameObject().SetActive(false);
-            PostList[i]->gameObject().Destroy();
-        }
         PostList.erase(PostList.begin(), PostList.begin() + static_cast<std::ptrdiff_t>(surplus));
     }
+    PostList.resize(static_cast<std::size_t>(std::max(shown, 0)));
     const bool isFold = shown > kFoldAbove;
-    for (int i = 0; i < static_cast<int>(PostList.size()) && i < shown; ++i) {
-        PostList[static_cast<std::size_t>(i)]->SetPostWithData(data.PostList[static_cast<std::size_t>(i)], isFold, false, false);
-        data.PostList[static_cast<std::size_t>(i)]->IsRead = true;
+    for (std::size_t i = 0; i < PostList.size(); ++i) {
+        CardPlace& place = PostList[i];
+        place.post = data.PostList[i];
+        place.fill = {place.fill.enableClick, isFold, false, false};
+        // The same post filled the same way at the same width has the same height: measured once.
+        const std::string key = HeightKey(place);
+        if (const auto known = heights_.find(key); known != heights_.end()) {
+            list_->Add(0, known->second.height);
+            // (a card folds its text when it is filled: the place's card will have)
+            place.folded = known->second.folded;
+            place.fill.enableClick = place.folded;
+        } else {
+            list_->Add(0);
+            heights_.emplace(key, Measured{list_->height(i), place.folded});
+        }
+        place.post->IsRead = true;
     }
     UpdateReadMoreButton(ShowPostCount < total);
+    list_->Refresh();
 }
 
 void UINewsfeed::UpdateReadMoreButton(bool visible) {

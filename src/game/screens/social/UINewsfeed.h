@@ -10,15 +10,19 @@
 // Scroll/Content/ReadMore (the read-more button) and QuitHint (the hint, with its label). Template: "PostPrefab" (the card template),
 // "isForwardSorting".
 #include "game/framework/UIControllerBasic.h"
+#include "game/screens/social/UINewsfeed_Post.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::ui {
 class Button;
 class Label;
 class PropertyReader;
+class RecycledList;
 class ScrollRect;
 class TemplateBuild;
 class UiSystem;
@@ -26,8 +30,8 @@ class UiSystem;
 
 namespace game {
 
+class PostData;
 class ScreenParts;
-class UINewsfeed_Post;
 
 class UINewsfeed : public UIControllerBasic {
 public:
@@ -38,8 +42,10 @@ public:
     static constexpr float kQuitHintSeconds = 2;      // a second back press within this quits
     static constexpr std::int32_t kQuitHintTextId = 10071;
 
-    // The post cards shown, newest first.
-    const std::vector<UINewsfeed_Post*>& cards() const { return PostList; }
+    // How many posts have a place in the list, and the cards made now (those near the view),
+    // top to bottom. Cards are recycled: a card that scrolls away shows another post next.
+    std::size_t postsShown() const { return PostList.size(); }
+    std::vector<UINewsfeed_Post*> cards() const;
     // Shows the first `count` posts at once (the read-more button adds five at a time).
     void ShowFirst(int count) {
         ShowPostCount = count;
@@ -75,7 +81,13 @@ private:
     engine::Object* PostRoots = nullptr;
     engine::ui::ScrollRect* MainScrollView = nullptr;
     engine::ui::Button* ReadMoreButton = nullptr;
-    std::vector<UINewsfeed_Post*> PostList;
+    // One place per post shown, in display order: the post and what its card holds.
+    struct CardPlace {
+        std::shared_ptr<PostData> post;
+        UINewsfeed_Post::FillState fill;
+        bool folded = false;  // its last fill folded the text
+    };
+    std::vector<CardPlace> PostList;
     std::int32_t clickedPostID = 0;
     bool ResizeFlag = false;
     bool isForwardSorting = false;
@@ -85,7 +97,20 @@ private:
     engine::Routine SlideToTop();
     engine::Routine WaitResize();
     void ShowQuitHint(bool visible);
+    // The list's side: a new card, a place drawn on a card, a card given back.
+    engine::Object* MakeCard(engine::Object& parent);
+    void DrawPlace(engine::Object& card, std::size_t index);
+    void KeepPlace(engine::Object& card, std::size_t index);
+    // The places' state as their cards hold it now.
+    void KeepMadeCards();
+    std::string HeightKey(const CardPlace& place) const;
     engine::ui::UiSystem* system_ = nullptr;
+    engine::ui::RecycledList* list_ = nullptr;
+    struct Measured {
+        float height = 0;
+        bool folded = false;
+    };
+    std::unordered_map<std::string, Measured> heights_;  // cards measured, by HeightKey
     engine::Object* quitHint_ = nullptr;
     engine::ui::Label* quitHintText_ = nullptr;
     float quitHintLeft_ = 0;  // seconds the hint still shows

@@ -103,8 +103,16 @@ float UINewsfeed_Post::height() const { return Height(gameObject()); }
 
 bool UINewsfeed_Post::Liked() const { return PostDataCache && PostDataCache->IsLike; }
 
+void UINewsfeed_Post::Refill(const std::shared_ptr<PostData>& data, const FillState& state) {
+    EnableClick = state.enableClick;
+    DoubleClickTimer = 0;
+    SetPostWithData(data, state.isFold, state.showComment, state.fromSinglePost);
+}
+
 void UINewsfeed_Post::SetPostWithData(const std::shared_ptr<PostData>& data, bool isFold, bool showComment, bool isFromSinglePost) {
     PostDataCache = data;
+    lastFold_ = isFold;
+    lastShowComment_ = showComment;
     const TableController* tables = TableController::Instance();
     if (!data || !tables) return;
     const PostContextTableData* main = data->PostContextTableDataCache();
@@ -120,7 +128,8 @@ void UINewsfeed_Post::SetPostWithData(const std::shared_ptr<PostData>& data, boo
     Content->SetText(MentionText(*tables, main->PostContentTID, main->TagName));
     Content->ForceMeshUpdate();
     EnableClick = false;
-    if (isFold && !data->Unfolded && Content->lineCount() > kFoldAbove) {
+    lastFolded_ = isFold && !data->Unfolded && Content->lineCount() > kFoldAbove;
+    if (lastFolded_) {
         EnableClick = true;
         ReplaceByReadMore();
     }

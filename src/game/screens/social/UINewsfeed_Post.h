@@ -44,6 +44,22 @@ public:
 
     void SetPostWithData(const std::shared_ptr<PostData>& data, bool isFold, bool showComment, bool isFromSinglePost);
 
+    // What a card holds between fills: its fold flag, which stays once a text was folded on it,
+    // and the arguments of its last fill. A list that recycles its cards keeps it per place and
+    // puts it back on whichever card next shows that place.
+    struct FillState {
+        bool enableClick = false;
+        bool isFold = false;
+        bool showComment = false;
+        bool fromSinglePost = false;
+        friend bool operator==(const FillState&, const FillState&) = default;
+    };
+    FillState fillState() const { return {EnableClick, lastFold_, lastShowComment_, fromSinglePost}; }
+    // The last fill folded the text.
+    bool textFolded() const { return lastFolded_; }
+    // Fills the card for `data` as a card with the state `state` would be filled.
+    void Refill(const std::shared_ptr<PostData>& data, const FillState& state);
+
     void OnClickPost();
     void OnClickAccount();
     void OnClickImage();
@@ -115,6 +131,9 @@ private:
     EmojiLongPress press;  // LongPressTimer, LongPressthreshold, isLongPress, currentEmojiName, currentEmojiObject
     std::vector<const PostContextTableData*> replyList;
     bool fromSinglePost = false;
+    bool lastFold_ = false;         // the last fill's isFold and showComment
+    bool lastShowComment_ = false;
+    bool lastFolded_ = false;
 
 
     bool Liked() const;
