@@ -60,6 +60,13 @@ const TextureCache::Source& TextureCache::Resolve(const std::string& path) {
             source.file.clear();
             return sources_.emplace(key, std::move(source)).first->second;
         }
+        if (!source.vector && header.width > 0 && header.height > 0) {
+            // A PNG or JPEG whose header gives its size is decoded when it is first drawn: a
+            // picture only measured (a card laid out away from the view) costs no decoding.
+            source.width = header.width;
+            source.height = header.height;
+            return sources_.emplace(key, std::move(source)).first->second;
+        }
         SDL_Surface* s = LoadSurface(source, 0, 0);
         if (s) {
             source.width = s->w;
@@ -124,6 +131,11 @@ const TextureEntry& TextureCache::Get(const std::string& path, int width, int he
         e.height = height ? height : source.height;
         if (renderer_) {
             SDL_Surface* s = LoadSurface(source, width, height);
+            if (!s && !source.vector) {
+                Log::Warning("Cannot read the picture " + path + " (" + source.file + "): " + IMG_GetError());
+                e.ok = false;
+                return entries_.emplace(std::move(key), e).first->second;
+            }
             TextureEntry made = MakeEntry(path, s, source.vector);
             if (s) {
                 SDL_FreeSurface(s);
