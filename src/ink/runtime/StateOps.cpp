@@ -364,12 +364,6 @@ void Runtime::CleanInto(std::string_view str, std::string& out) const {
     }
 }
 
-std::string Runtime::CleanOutputWhitespace(std::string_view str) const {
-    std::string out;
-    CleanInto(str, out);
-    return out;
-}
-
 void Runtime::TextOf(const OutItem* b, const OutItem* e, std::string& out) {
     scratch_.clear();
     bool inTag = false;

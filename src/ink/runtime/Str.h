@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <string_view>
@@ -71,6 +72,12 @@ private:
         rep_ = nullptr;
     }
     Rep* rep_ = nullptr;
+};
+
+// Hash of text for maps keyed by std::string that are looked up with a std::string_view.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 } // namespace ink::detail
