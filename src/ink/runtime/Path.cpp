@@ -44,11 +44,4 @@ std::string Path::str() const {
     return s;
 }
 
-Path Path::tail() const {
-    Path t;
-    if (components.size() >= 2) t.components.assign(components.begin() + 1, components.end());
-    else t.relative = true;
-    return t;
-}
-
 } // namespace ink::detail

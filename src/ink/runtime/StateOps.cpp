@@ -364,19 +364,53 @@ void Runtime::CleanInto(std::string_view str, std::string& out) const {
     }
 }
 
+namespace {
+// Whether pieces of text joined one after another need the full white-space cleaning: not
+// when each piece is clean (Str::isClean) and no joint puts a space next to a space or a
+// newline. Then cleaning only drops a single space at the start or the end.
+class CleanJoin {
+public:
+    void add(const Str& s) {
+        const std::string_view v = s.view();
+        if (v.empty()) return;
+        const char first = v.front();
+        if (last_ == 0) leadingSpace_ = first == ' ';
+        else if ((first == ' ' && (last_ == ' ' || last_ == '\n')) || (last_ == ' ' && first == '\n')) clean_ = false;
+        if (!s.isClean()) clean_ = false;
+        last_ = v.back();
+    }
+    // The cleaned text of the joined pieces `joined` into `out`; false when the full cleaning is needed.
+    bool assignCleaned(const std::string& joined, std::string& out) const {
+        if (!clean_) return false;
+        const size_t lead = leadingSpace_ ? 1 : 0, trail = last_ == ' ' ? 1 : 0;
+        if (lead + trail >= joined.size()) out.clear();
+        else out.assign(joined, lead, joined.size() - lead - trail);
+        return true;
+    }
+
+private:
+    bool clean_ = true, leadingSpace_ = false;
+    char last_ = 0; // the last character so far, 0 before the first
+};
+} // namespace
+
 void Runtime::TextOf(const OutItem* b, const OutItem* e, std::string& out) {
     scratch_.clear();
+    CleanJoin join;
     bool inTag = false;
     for (const OutItem* o = b; o != e; ++o) {
         if (o->kind == OutItem::Text) {
-            if (!inTag) scratch_ += o->s.view();
+            if (!inTag) {
+                scratch_ += o->s.view();
+                join.add(o->s);
+            }
         } else if (o->kind == OutItem::BeginTag) {
             inTag = true;
         } else if (o->kind == OutItem::EndTag) {
             inTag = false;
         }
     }
-    CleanInto(scratch_, out);
+    if (!join.assignCleaned(scratch_, out)) CleanInto(scratch_, out);
 }
 
 void Runtime::TagsOf(const OutItem* b, const OutItem* e, std::vector<std::string>& tags) {
@@ -388,24 +422,28 @@ void Runtime::TagsOf(const OutItem* b, const OutItem* e, std::vector<std::string
     };
     bool inTag = false;
     scratch_.clear();
+    CleanJoin join;
+    auto flush = [&] {
+        std::string& tag = next();
+        if (!join.assignCleaned(scratch_, tag)) CleanInto(scratch_, tag);
+        scratch_.clear();
+        join = CleanJoin();
+    };
     for (const OutItem* o = b; o != e; ++o) {
         switch (o->kind) {
         case OutItem::BeginTag:
-            if (inTag && !scratch_.empty()) {
-                CleanInto(scratch_, next());
-                scratch_.clear();
-            }
+            if (inTag && !scratch_.empty()) flush();
             inTag = true;
             break;
         case OutItem::EndTag:
-            if (!scratch_.empty()) {
-                CleanInto(scratch_, next());
-                scratch_.clear();
-            }
+            if (!scratch_.empty()) flush();
             inTag = false;
             break;
         case OutItem::Text:
-            if (inTag) scratch_ += o->s.view();
+            if (inTag) {
+                scratch_ += o->s.view();
+                join.add(o->s);
+            }
             break;
         case OutItem::Tag:
             if (!inTag && !o->s.empty()) next().assign(o->s.view());
@@ -413,10 +451,7 @@ void Runtime::TagsOf(const OutItem* b, const OutItem* e, std::vector<std::string
         default: break;
         }
     }
-    if (!scratch_.empty()) {
-        CleanInto(scratch_, next());
-        scratch_.clear();
-    }
+    if (!scratch_.empty()) flush();
     tags.resize(n);
 }
 

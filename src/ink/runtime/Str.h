@@ -39,6 +39,9 @@ public:
     // Empty text counts as inline white space, as in the reference runtime.
     bool isInlineWhitespace() const { return !rep_ || (rep_->flags & kInlineWs); }
     bool isNonWhitespace() const { return !isNewline() && !isInlineWhitespace(); }
+    // No tab, and no space next to another space or a newline: white-space cleaning leaves the
+    // text as it is, but for a space at either end (which depends on what it is joined to).
+    bool isClean() const { return !rep_ || (rep_->flags & kClean); }
     bool sameBuffer(const Str& o) const { return rep_ == o.rep_; }
     friend bool operator==(const Str& a, const Str& b) { return a.rep_ == b.rep_ || a.view() == b.view(); }
 
@@ -49,7 +52,7 @@ private:
         uint8_t flags;
         char data[1];
     };
-    static constexpr uint8_t kNewline = 1, kInlineWs = 2;
+    static constexpr uint8_t kNewline = 1, kInlineWs = 2, kClean = 4;
 
     static Rep* make(std::string_view text) {
         void* mem = std::malloc(sizeof(Rep) + text.size());
@@ -64,6 +67,14 @@ private:
             if (c != ' ' && c != '\t') { flags = 0; break; }
         }
         if (text.size() == 1 && text[0] == '\n') flags = kNewline;
+        bool clean = true;
+        for (std::size_t i = 0; i < text.size() && clean; ++i) {
+            const char c = text[i];
+            if (c == '\t') clean = false;
+            else if (c == ' ' && i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\n' || text[i + 1] == '\t')) clean = false;
+            else if (c == '\n' && i + 1 < text.size() && text[i + 1] == ' ') clean = false;
+        }
+        if (clean) flags |= kClean;
         r->flags = flags;
         return r;
     }
