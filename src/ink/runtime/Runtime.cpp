@@ -664,9 +664,13 @@ bool Runtime::PerformControlCommand(const ControlNode* cmd) {
             const size_t consumed = out.size() - start + (start > 0 ? 1 : 0);
             std::string& sb = stringScratch_;
             sb.clear();
+            CleanJoin join;
             for (size_t k = start; k < out.size(); ++k)
-                if (out[k].kind == OutItem::Text) sb += out[k].s.view();
-            CleanInto(sb, cleanScratch_);
+                if (out[k].kind == OutItem::Text) {
+                    sb += out[k].s.view();
+                    join.add(out[k].s);
+                }
+            if (!join.assignCleaned(sb, cleanScratch_)) CleanInto(sb, cleanScratch_);
             Str tag(cleanScratch_);
             PopFromOutputStream(consumed);
             PushEvaluationStack(Val::Tag(std::move(tag)));

@@ -364,36 +364,6 @@ void Runtime::CleanInto(std::string_view str, std::string& out) const {
     }
 }
 
-namespace {
-// Whether pieces of text joined one after another need the full white-space cleaning: not
-// when each piece is clean (Str::isClean) and no joint puts a space next to a space or a
-// newline. Then cleaning only drops a single space at the start or the end.
-class CleanJoin {
-public:
-    void add(const Str& s) {
-        const std::string_view v = s.view();
-        if (v.empty()) return;
-        const char first = v.front();
-        if (last_ == 0) leadingSpace_ = first == ' ';
-        else if ((first == ' ' && (last_ == ' ' || last_ == '\n')) || (last_ == ' ' && first == '\n')) clean_ = false;
-        if (!s.isClean()) clean_ = false;
-        last_ = v.back();
-    }
-    // The cleaned text of the joined pieces `joined` into `out`; false when the full cleaning is needed.
-    bool assignCleaned(const std::string& joined, std::string& out) const {
-        if (!clean_) return false;
-        const size_t lead = leadingSpace_ ? 1 : 0, trail = last_ == ' ' ? 1 : 0;
-        if (lead + trail >= joined.size()) out.clear();
-        else out.assign(joined, lead, joined.size() - lead - trail);
-        return true;
-    }
-
-private:
-    bool clean_ = true, leadingSpace_ = false;
-    char last_ = 0; // the last character so far, 0 before the first
-};
-} // namespace
-
 void Runtime::TextOf(const OutItem* b, const OutItem* e, std::string& out) {
     scratch_.clear();
     CleanJoin join;
