@@ -42,7 +42,9 @@ bool MatchedFile(FcPattern* match, std::string& file, int& index, std::string& f
 }  // namespace
 
 FontLibrary::FontLibrary(const Resources& resources, std::int32_t language) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // Each library starts the font renderer for itself (the starts are counted): it stays up
+    // until the last library that uses it has closed its fonts.
+    if (TTF_Init() != 0) {
         Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
         return;
     }
