@@ -42,7 +42,9 @@ bool MatchedFile(FcPattern* match, std::string& file, int& index, std::string& f
 }  // namespace
 
 FontLibrary::FontLibrary(const Resources& resources, std::int32_t language) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // Each library starts the font renderer for itself (the starts are counted): it stays up
+    // until the last library that uses it has closed its fonts.
+    if (TTF_Init() != 0) {
         Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
         return;
     }
@@ -97,21 +99,29 @@ void FontLibrary::AddFace(const std::string& file, long index, const std::string
     face.index = index;
     face.name = name;
     face.family = family;
-    TTF_Font* small = TTF_OpenFontIndex(file.c_str(), 12, index);
-    TTF_Font* large = TTF_OpenFontIndex(file.c_str(), 48, index);
-    if (!small || !large) {
+    // Opened once: the face is asked for two sizes to tell a single bitmap strike (its height
+    // stays) from a scalable outline, then kept open at the size it is probed with for glyphs.
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), kProbeSize, index);
+    if (!font) {
         Log::Warning("Cannot open the font " + name + " (" + file + "): " + TTF_GetError());
-        if (small) TTF_CloseFont(small);
-        if (large) TTF_CloseFont(large);
         return;
     }
-    // A face whose height does not follow the size asked for has one bitmap strike.
-    if (TTF_FontHeight(small) == TTF_FontHeight(large)) {
-        face.bitmap = true;
-        face.bitmapHeight = TTF_FontHeight(large);
+    const int probeHeight = TTF_FontHeight(font);
+    if (TTF_SetFontSize(font, kSmallProbeSize) != 0) {
+        Log::Warning("Cannot size the font " + name + " (" + file + "): " + TTF_GetError());
+        TTF_CloseFont(font);
+        return;
     }
-    TTF_CloseFont(small);
-    TTF_CloseFont(large);
+    if (TTF_FontHeight(font) == probeHeight) {
+        face.bitmap = true;
+        face.bitmapHeight = probeHeight;
+    }
+    if (TTF_SetFontSize(font, face.bitmap ? kBitmapStrikeSize : kProbeSize) != 0) {
+        Log::Warning("Cannot size the font " + name + " (" + file + "): " + TTF_GetError());
+        TTF_CloseFont(font);
+        return;
+    }
+    open_[std::make_tuple(static_cast<int>(faces_.size()), face.bitmap ? kBitmapStrikeSize : kProbeSize, false)] = font;
     faces_.push_back(std::move(face));
     byCodePoint_[0].clear();
     byCodePoint_[1].clear();
@@ -202,7 +212,7 @@ TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     const FontFace& f = faces_[static_cast<std::size_t>(face)];
     if (f.bitmap) {
-        pixelSize = 109;  // every size gives the one strike
+        pixelSize = kBitmapStrikeSize;  // every size gives the one strike
         bold = false;
     }
     auto key = std::make_tuple(face, pixelSize, bold);
@@ -221,6 +231,11 @@ TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold) {
     return font;
 }
 
+TTF_Font* FontLibrary::ProbeFont(int face) {
+    // Which glyphs a face has does not depend on the size: the size it was opened at will do.
+    return Font(face, kProbeSize, false);
+}
+
 float FontLibrary::BitmapScale(int face, int pixelSize) {
     if (face < 0 || face >= static_cast<int>(faces_.size())) return 1;
     const FontFace& f = faces_[static_cast<std::size_t>(face)];
@@ -236,11 +251,11 @@ int FontLibrary::FaceFor(char32_t cp, bool preferColor) {
     if (preferColor) {
         for (std::size_t i = 0; i < faces_.size() && found < 0; ++i) {
             if (!faces_[i].bitmap) continue;
-            if (TTF_Font* f = Font(static_cast<int>(i), 24, false); f && TTF_GlyphIsProvided32(f, cp)) found = static_cast<int>(i);
+            if (TTF_Font* f = ProbeFont(static_cast<int>(i)); f && TTF_GlyphIsProvided32(f, cp)) found = static_cast<int>(i);
         }
     }
     for (std::size_t i = 0; i < faces_.size() && found < 0; ++i) {
-        if (TTF_Font* f = Font(static_cast<int>(i), 24, false); f && TTF_GlyphIsProvided32(f, cp)) found = static_cast<int>(i);
+        if (TTF_Font* f = ProbeFont(static_cast<int>(i)); f && TTF_GlyphIsProvided32(f, cp)) found = static_cast<int>(i);
     }
     if (found < 0 && cp > 0x20) {
         found = AddFallbackFor(cp);

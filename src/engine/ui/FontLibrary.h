@@ -2,9 +2,10 @@
 // The fonts text is drawn with, and the choice of font per code point. Faces are tried in order:
 // the fonts shipped under resources/Fonts (by file name), then the system's Noto Sans CJK in the
 // face of the language (Traditional Chinese for language 41) and Noto Color Emoji found through
-// fontconfig, then whatever font fontconfig offers for a code point none of them has. A face is
-// opened once per pixel size and weight. Colour emoji faces have a single bitmap strike whatever
-// size is asked; their glyphs are measured and drawn scaled (bitmapScale).
+// fontconfig, then whatever font fontconfig offers for a code point none of them has. Colour
+// emoji faces have a single bitmap strike whatever size is asked; their glyphs are measured and
+// drawn scaled (bitmapScale). Each face is opened once per pixel size and weight for the whole
+// run: probing it for its kind and its glyphs reuses the size it was first opened at.
 #include "engine/ui/SdlTypes.h"
 
 #include <cstdint>
@@ -66,6 +67,10 @@ public:
     std::pair<int, int> Measure(int face, int pixelSize, bool bold, const std::string& utf8);
 
 private:
+    // Faces are opened at kProbeSize when added (a bitmap face at kBitmapStrikeSize, its one
+    // strike) and kept open; kSmallProbeSize tells the two kinds apart.
+    static constexpr int kProbeSize = 48, kSmallProbeSize = 12, kBitmapStrikeSize = 109;
+    TTF_Font* ProbeFont(int face);
     void AddFace(const std::string& file, long index, const std::string& name, const std::string& family = {});
     void ResolveBold(FontFace& face);
     int AddFallbackFor(char32_t cp);

@@ -98,7 +98,8 @@ SearchResult resolvePath(const Node* from, const Container* root, const Path& pa
         if (!nearest) {
             nearest = from->parent;
             if (!nearest) return SearchResult{};
-            return contentAtPath(nearest, path.tail());
+            return contentAtPath(nearest, path, 1); // the first component names the node itself
+
         }
         return contentAtPath(nearest, path);
     }

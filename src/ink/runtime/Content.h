@@ -115,6 +115,7 @@ struct ChoicePointNode : Node {
     mutable bool resolved = false;
     mutable const Container* choiceTarget = nullptr;
     mutable std::string targetPath; // absolute
+    mutable std::string sourcePath; // of the choice point itself
 };
 
 struct VarRefNode : Node {
@@ -154,6 +155,7 @@ public:
     uint32_t nextValueId = 0; // identities of literal and stored values
     std::vector<const Container*> counted; // by countId
     std::vector<Node*> nodes; // every node, in file order; they live in the arena below
+    std::vector<const DivertNode*> externalDiverts; // calls of EXTERNAL functions, in file order
 
     Content() = default;
     Content(const Content&) = delete;

@@ -153,6 +153,7 @@ public:
             Json c = obj.get("c");
             d->isConditional = c.valid() && c.isBool() && c.asBool();
             if (d->isExternal) {
+                c_.externalDiverts.push_back(d);
                 Json ex = obj.get("exArgs");
                 if (ex.isNumber()) d->externalArgs = static_cast<int>(ex.asInt());
             }

@@ -1,5 +1,6 @@
 #include "ink/runtime/Path.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace ink::detail {
@@ -11,6 +12,7 @@ Path Path::Parse(std::string_view text) {
         p.relative = true;
         text.remove_prefix(1);
     }
+    p.components.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1);
     size_t start = 0;
     while (start <= text.size()) {
         size_t dot = text.find('.', start);
@@ -40,13 +42,6 @@ std::string Path::str() const {
         else s += components[i].name;
     }
     return s;
-}
-
-Path Path::tail() const {
-    Path t;
-    if (components.size() >= 2) t.components.assign(components.begin() + 1, components.end());
-    else t.relative = true;
-    return t;
 }
 
 } // namespace ink::detail

@@ -22,7 +22,6 @@ struct Path {
     std::string str() const;
     size_t size() const { return components.size(); }
     bool empty() const { return components.empty(); }
-    Path tail() const;
 };
 
 } // namespace ink::detail

@@ -430,7 +430,7 @@ void Runtime::VisitChangedContainersDueToDivert() {
     }
 }
 
-std::string Runtime::PopChoiceStringAndTags(std::vector<std::string>& tags) {
+Str Runtime::PopChoiceStringAndTags(std::vector<std::string>& tags) {
     Val v = PopEvaluationStack();
     if (v.type != VT::String) Error("Expected choice text on the evaluation stack");
     StoryState& st = *state_;
@@ -438,7 +438,7 @@ std::string Runtime::PopChoiceStringAndTags(std::vector<std::string>& tags) {
         tags.push_back(st.evalStack.back().s.str());
         st.evalStack.pop_back();
     }
-    return v.s.str();
+    return std::move(v.s);
 }
 
 void Runtime::resolveChoicePoint(const ChoicePointNode* cp) const {
@@ -447,6 +447,7 @@ void Runtime::resolveChoicePoint(const ChoicePointNode* cp) const {
     Path p = Path::Parse(cp->pathOnChoice);
     cp->choiceTarget = resolvePath(cp, content_->root, p).container();
     cp->targetPath = (p.relative && cp->choiceTarget) ? cp->choiceTarget->pathString() : p.str();
+    cp->sourcePath = nodePathString(cp);
 }
 
 ChoicePtr Runtime::ProcessChoice(const ChoicePointNode* cp) {
@@ -456,7 +457,7 @@ ChoicePtr Runtime::ProcessChoice(const ChoicePointNode* cp) {
         Val cond = PopEvaluationStack();
         if (!IsTruthy(cond)) showChoice = false;
     }
-    std::string startText, choiceOnlyText;
+    Str startText, choiceOnlyText;
     std::vector<std::string> tags;
     if (cp->hasChoiceOnlyContent) choiceOnlyText = PopChoiceStringAndTags(tags);
     if (cp->hasStartContent) startText = PopChoiceStringAndTags(tags);
@@ -470,17 +471,20 @@ ChoicePtr Runtime::ProcessChoice(const ChoicePointNode* cp) {
     auto choice = std::make_shared<ChoiceRec>();
     choice->targetPath = cp->targetPath;
     if (cp->choiceTarget) choice->target = Pointer{cp->choiceTarget, -1};
-    choice->sourcePath = nodePathString(cp);
+    choice->sourcePath = cp->sourcePath;
     choice->isInvisibleDefault = cp->isInvisibleDefault;
     choice->threadAtGeneration = st.callStack().ForkThread();
     std::reverse(tags.begin(), tags.end());
     choice->hasTags = true;
     choice->tags = std::move(tags);
-    std::string text = startText + choiceOnlyText;
+    std::string& text = choice->text;
+    text.reserve(startText.size() + choiceOnlyText.size());
+    text.append(startText.view()).append(choiceOnlyText.view());
     size_t b = 0, e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-    choice->text = text.substr(b, e - b);
+    text.erase(e);
+    text.erase(0, b);
     return choice;
 }
 
@@ -648,21 +652,26 @@ bool Runtime::PerformControlCommand(const ControlNode* cmd) {
     case Cmd::BeginTag: PushToOutputStream(OutItem{OutItem::BeginTag, Str()}); break;
     case Cmd::EndTag: {
         if (inStringEvaluation()) {
+            // A tag inside a string (a choice's tag): its text goes to the evaluation stack.
             auto& out = st.output();
-            size_t consumed = 0;
-            size_t i = out.size();
-            std::string sb;
-            std::vector<const Str*> parts;
-            while (i-- > 0) {
-                const OutItem& o = out[i];
-                ++consumed;
-                if (o.kind == OutItem::BeginTag) break;
-                if (o.kind == OutItem::BeginString || o.kind == OutItem::EndString || o.kind == OutItem::EndTag)
+            size_t start = out.size();
+            while (start > 0 && out[start - 1].kind != OutItem::BeginTag) {
+                const OutItem::Kind k = out[start - 1].kind;
+                if (k == OutItem::BeginString || k == OutItem::EndString || k == OutItem::EndTag)
                     Error("Unexpected ControlCommand while extracting tag from choice");
-                if (o.kind == OutItem::Text) parts.push_back(&o.s);
+                --start;
             }
-            for (size_t k = parts.size(); k-- > 0;) sb += parts[k]->view();
-            Str tag(CleanOutputWhitespace(sb));
+            const size_t consumed = out.size() - start + (start > 0 ? 1 : 0);
+            std::string& sb = stringScratch_;
+            sb.clear();
+            CleanJoin join;
+            for (size_t k = start; k < out.size(); ++k)
+                if (out[k].kind == OutItem::Text) {
+                    sb += out[k].s.view();
+                    join.add(out[k].s);
+                }
+            if (!join.assignCleaned(sb, cleanScratch_)) CleanInto(sb, cleanScratch_);
+            Str tag(cleanScratch_);
             PopFromOutputStream(consumed);
             PushEvaluationStack(Val::Tag(std::move(tag)));
         } else {
@@ -672,23 +681,21 @@ bool Runtime::PerformControlCommand(const ControlNode* cmd) {
     }
     case Cmd::EndString: {
         auto& out = st.output();
-        size_t consumed = 0;
-        size_t i = out.size();
-        std::vector<OutItem> rescued;
-        std::vector<const Str*> parts;
-        while (i-- > 0) {
-            const OutItem& o = out[i];
-            ++consumed;
-            if (o.kind == OutItem::BeginString) break;
-            if (o.kind == OutItem::Tag) rescued.push_back(o);
-            if (o.kind == OutItem::Text) parts.push_back(&o.s);
+        size_t start = out.size();
+        while (start > 0 && out[start - 1].kind != OutItem::BeginString) --start;
+        const size_t consumed = out.size() - start + (start > 0 ? 1 : 0);
+        std::string& sb = stringScratch_;
+        sb.clear();
+        std::vector<OutItem> rescued; // tags inside the string stay in the output, put back last first
+        for (size_t k = start; k < out.size(); ++k) {
+            if (out[k].kind == OutItem::Text) sb += out[k].s.view();
+            else if (out[k].kind == OutItem::Tag) rescued.push_back(out[k]);
         }
-        std::string sb;
-        for (size_t k = parts.size(); k-- > 0;) sb += parts[k]->view();
+        Str text(sb);
         PopFromOutputStream(consumed);
-        for (auto& t : rescued) PushToOutputStream(std::move(t));
+        for (auto it = rescued.rbegin(); it != rescued.rend(); ++it) PushToOutputStream(std::move(*it));
         st.setInExpressionEvaluation(true);
-        PushEvaluationStack(Val::String(Str(sb)));
+        PushEvaluationStack(Val::String(std::move(text)));
         break;
     }
     case Cmd::ChoiceCount: PushEvaluationStack(Val::Int(static_cast<int32_t>(st.current->currentChoices.size()))); break;
@@ -702,8 +709,7 @@ bool Runtime::PerformControlCommand(const ControlNode* cmd) {
                                     : "";
             Error("TURNS_SINCE / READ_COUNT expected a divert target (knot, stitch, label name), but saw " + ValueToString(target) + extra);
         }
-        const Node* obj = contentAtPath(content_->root, Path::Parse(target.s.view())).correctObj();
-        const Container* c = obj && obj->kind == NodeKind::Container ? static_cast<const Container*>(obj) : nullptr;
+        const Container* c = ContainerAtPathString(target.s.view());
         int count;
         if (c) {
             count = cmd->cmd == Cmd::TurnsSince ? TurnsSinceForContainer(c) : VisitCountForContainer(c);
@@ -810,7 +816,23 @@ void Runtime::ChoosePath(const Pointer& target, bool incrementingTurnIndex) {
     VisitChangedContainersDueToDivert();
 }
 
-Pointer Runtime::PointerAtPath(const Path& path) {
+Pointer Runtime::PointerAtPathString(std::string_view path) {
+    if (auto it = pointerByPath_.find(path); it != pointerByPath_.end()) return it->second;
+    bool exact = false;
+    Pointer p = PointerAtPath(Path::Parse(path), &exact);
+    if (exact) pointerByPath_.emplace(std::string(path), p);
+    return p;
+}
+
+const Container* Runtime::ContainerAtPathString(std::string_view path) {
+    if (auto it = containerByPath_.find(path); it != containerByPath_.end()) return it->second;
+    const Node* obj = contentAtPath(content_->root, Path::Parse(path)).correctObj();
+    const Container* c = obj && obj->kind == NodeKind::Container ? static_cast<const Container*>(obj) : nullptr;
+    if (c) containerByPath_.emplace(std::string(path), c);
+    return c;
+}
+
+Pointer Runtime::PointerAtPath(const Path& path, bool* exact) {
     if (path.empty()) return Pointer{};
     Pointer p;
     size_t lengthToUse = path.size();
@@ -829,6 +851,8 @@ Pointer Runtime::PointerAtPath(const Path& path) {
         Error("Failed to find content at path '" + path.str() + "', and no approximation of it was possible.");
     } else if (result.approximate) {
         Warning("Failed to find content at path '" + path.str() + "', so it was approximated to: '" + nodePathString(result.obj) + "'.");
+    } else if (exact) {
+        *exact = true;
     }
     return p;
 }
@@ -901,10 +925,8 @@ bool Runtime::TryFollowDefaultInvisibleChoice() {
 
 void Runtime::ValidateExternalBindings() {
     std::vector<std::string> missing;
-    for (const Node* n : content_->nodes) {
-        if (n->kind != NodeKind::Divert) continue;
-        auto* d = static_cast<const DivertNode*>(n);
-        if (!d->isExternal || externals.count(d->target)) continue;
+    for (const DivertNode* d : content_->externalDiverts) {
+        if (externals.count(d->target)) continue;
         if (allowExternalFunctionFallbacks && content_->root->namedChild(d->target)) continue;
         if (std::find(missing.begin(), missing.end(), d->target) == missing.end()) missing.push_back(d->target);
     }

@@ -83,13 +83,18 @@ private:
     void VisitContainer(const Container* c, bool atStart);
     void VisitChangedContainersDueToDivert();
     ChoicePtr ProcessChoice(const ChoicePointNode* cp);
-    std::string PopChoiceStringAndTags(std::vector<std::string>& tags);
+    Str PopChoiceStringAndTags(std::vector<std::string>& tags);
     void CallExternalFunction(const std::string& name, int numberOfArguments);
     int NextSequenceShuffleIndex();
     void ValidateExternalBindings();
     void ChoosePath(const Pointer& target, bool incrementingTurnIndex);
-    Pointer PointerAtPath(const Path& path);
-    Pointer PointerAtPathString(std::string_view path) { return PointerAtPath(Path::Parse(path)); }
+    // `exact`, when given, is set when the path named its content exactly (no approximation).
+    Pointer PointerAtPath(const Path& path, bool* exact = nullptr);
+    // The paths divert-target values hold (diverts to variables, tunnel returns, choices
+    // restored from a state): a path found exactly is remembered, as the content never changes.
+    Pointer PointerAtPathString(std::string_view path);
+    // The container a divert-target value names exactly (READ_COUNT, TURNS_SINCE), null when none.
+    const Container* ContainerAtPathString(std::string_view path);
     const Pointer& divertTarget(const DivertNode* d) const;
     void resolveChoicePoint(const ChoicePointNode* cp) const;
     const Container* countContainer(const VarRefNode* r) const;
@@ -136,7 +141,6 @@ private:
     bool TryExitFunctionEvaluationFromGame();
     void SetChosenPath(const Pointer& p, bool incrementingTurnIndex);
     size_t currentTagCount();
-    std::string CleanOutputWhitespace(std::string_view s) const;
     void CleanInto(std::string_view s, std::string& out) const;
     void TextOf(const OutItem* b, const OutItem* e, std::string& out);
     void TagsOf(const OutItem* b, const OutItem* e, std::vector<std::string>& tags);
@@ -183,7 +187,11 @@ private:
     bool initialisingGlobals_ = false;
     std::vector<const Container*> prevContainers_;
     std::vector<Choice> publicChoices_;
-    std::string scratch_;
+    std::string scratch_, stringScratch_, cleanScratch_;
+    template <class T>
+    using ByPath = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+    ByPath<Pointer> pointerByPath_;
+    ByPath<const Container*> containerByPath_;
 
     void newState();
     // The counted container at a path ("knot.stitch"), -1 when none; the table is made on first use.

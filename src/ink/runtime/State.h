@@ -192,7 +192,7 @@ struct StoryState {
 
     // Globals by slot; the slots are fixed once the story's declarations have run.
     std::vector<std::string> globalNames;
-    std::unordered_map<std::string, int> globalSlots;
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> globalSlots;
     std::vector<Val> globals;
     std::vector<Val> defaultGlobals;
 
@@ -235,7 +235,7 @@ struct StoryState {
     bool canContinue() const { return !currentPointer().isNull() && !hasError(); }
 
     int globalSlot(std::string_view name) const {
-        auto it = globalSlots.find(std::string(name));
+        auto it = globalSlots.find(name);
         return it == globalSlots.end() ? -1 : it->second;
     }
     const Val& globalValue(int slot) const {

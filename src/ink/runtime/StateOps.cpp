@@ -364,25 +364,23 @@ void Runtime::CleanInto(std::string_view str, std::string& out) const {
     }
 }
 
-std::string Runtime::CleanOutputWhitespace(std::string_view str) const {
-    std::string out;
-    CleanInto(str, out);
-    return out;
-}
-
 void Runtime::TextOf(const OutItem* b, const OutItem* e, std::string& out) {
     scratch_.clear();
+    CleanJoin join;
     bool inTag = false;
     for (const OutItem* o = b; o != e; ++o) {
         if (o->kind == OutItem::Text) {
-            if (!inTag) scratch_ += o->s.view();
+            if (!inTag) {
+                scratch_ += o->s.view();
+                join.add(o->s);
+            }
         } else if (o->kind == OutItem::BeginTag) {
             inTag = true;
         } else if (o->kind == OutItem::EndTag) {
             inTag = false;
         }
     }
-    CleanInto(scratch_, out);
+    if (!join.assignCleaned(scratch_, out)) CleanInto(scratch_, out);
 }
 
 void Runtime::TagsOf(const OutItem* b, const OutItem* e, std::vector<std::string>& tags) {
@@ -394,24 +392,28 @@ void Runtime::TagsOf(const OutItem* b, const OutItem* e, std::vector<std::string
     };
     bool inTag = false;
     scratch_.clear();
+    CleanJoin join;
+    auto flush = [&] {
+        std::string& tag = next();
+        if (!join.assignCleaned(scratch_, tag)) CleanInto(scratch_, tag);
+        scratch_.clear();
+        join = CleanJoin();
+    };
     for (const OutItem* o = b; o != e; ++o) {
         switch (o->kind) {
         case OutItem::BeginTag:
-            if (inTag && !scratch_.empty()) {
-                CleanInto(scratch_, next());
-                scratch_.clear();
-            }
+            if (inTag && !scratch_.empty()) flush();
             inTag = true;
             break;
         case OutItem::EndTag:
-            if (!scratch_.empty()) {
-                CleanInto(scratch_, next());
-                scratch_.clear();
-            }
+            if (!scratch_.empty()) flush();
             inTag = false;
             break;
         case OutItem::Text:
-            if (inTag) scratch_ += o->s.view();
+            if (inTag) {
+                scratch_ += o->s.view();
+                join.add(o->s);
+            }
             break;
         case OutItem::Tag:
             if (!inTag && !o->s.empty()) next().assign(o->s.view());
@@ -419,10 +421,7 @@ void Runtime::TagsOf(const OutItem* b, const OutItem* e, std::vector<std::string
         default: break;
         }
     }
-    if (!scratch_.empty()) {
-        CleanInto(scratch_, next());
-        scratch_.clear();
-    }
+    if (!scratch_.empty()) flush();
     tags.resize(n);
 }
 

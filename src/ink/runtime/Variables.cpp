@@ -67,17 +67,20 @@ void Runtime::Assign(const VarAssignNode* va, Val value) {
         if (value.type == VT::VariablePointer) value = ResolveVariablePointer(value);
     } else {
         for (int hops = 0;; ++hops) {
-            const Val* existing = GetRawVariableWithName(name, contextIndex);
+            // the first look is for the node's own name, whose global slot is known
+            const Val* existing = GetRawVariableWithName(name, contextIndex, hops == 0 ? slot : -2);
             if (!existing || existing->type != VT::VariablePointer) break;
             if (hops == kMaxPointerChain) Error("variable pointers loop at '" + name.str() + "'");
             Val ptr = *existing;
             name = ptr.s;
             contextIndex = ptr.contextIndex;
             setGlobal = contextIndex == 0;
+            slot = -2;
         }
     }
     if (setGlobal) {
-        int s = st.globalSlot(name.view());
+        // A declaration looks its name up afresh: it runs while the slots are being made.
+        int s = slot >= 0 && !va->isNewDeclaration ? slot : st.globalSlot(name.view());
         if (s < 0) {
             s = static_cast<int>(st.globals.size());
             st.globalNames.push_back(name.str());

@@ -30,6 +30,12 @@ Multiple words
         deeper.
 {knot_func()} after function output.
 A function with no output: {silent()}end.
+Joint {"ends in a space "} and {" starts with one"} here.
+Tab	inside and {"a\ttab"} in a value.
+{" "}A space from logic at the start.
+A space from logic at the end{" "}
+Pieces {"  "}of{" "} white {"space"}.
+Tags from pieces. #first {1 + 1} part #  spaced   tag  # {"x "} y #{"lead"} tail 
 -> END
 
 === function knot_func ===
