@@ -101,7 +101,7 @@ void FontLibrary::AddFace(const std::string& file, long index, const std::string
     face.family = family;
     // Opened once: the face is asked for two sizes to tell a single bitmap strike (its height
     // stays) from a scalable outline, then kept open at the size it is probed with for glyphs.
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), kProbeSize, index);
+    TTF_Font* font = OpenFont(file, kProbeSize, index);
     if (!font) {
         Log::Warning("Cannot open the font " + name + " (" + file + "): " + TTF_GetError());
         return;
@@ -220,8 +220,7 @@ TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold) {
     FontFace& mf = faces_[static_cast<std::size_t>(face)];
     if (bold && !mf.boldResolved) ResolveBold(mf);
     const bool boldFace = bold && !mf.boldFile.empty();
-    TTF_Font* font = boldFace ? TTF_OpenFontIndex(mf.boldFile.c_str(), pixelSize, mf.boldIndex)
-                              : TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
+    TTF_Font* font = boldFace ? OpenFont(mf.boldFile, pixelSize, mf.boldIndex) : OpenFont(f.file, pixelSize, f.index);
     if (!font) {
         Log::Warning("Cannot open the font " + f.name + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
     } else if (bold && !boldFace) {
@@ -229,6 +228,15 @@ TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold) {
     }
     open_[key] = font;
     return font;
+}
+
+TTF_Font* FontLibrary::OpenFont(const std::string& file, int pixelSize, long index) {
+    auto it = mapped_.find(file);
+    if (it == mapped_.end()) it = mapped_.emplace(file, MappedFile(file)).first;
+    // (a file that cannot be mapped is opened by name, as the font renderer reads it)
+    if (!it->second) return TTF_OpenFontIndex(file.c_str(), pixelSize, index);
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    return rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, index) : nullptr;
 }
 
 TTF_Font* FontLibrary::ProbeFont(int face) {

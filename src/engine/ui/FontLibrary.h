@@ -6,6 +6,7 @@
 // emoji faces have a single bitmap strike whatever size is asked; their glyphs are measured and
 // drawn scaled (bitmapScale). Each face is opened once per pixel size and weight for the whole
 // run: probing it for its kind and its glyphs reuses the size it was first opened at.
+#include "engine/resources/MappedFile.h"
 #include "engine/ui/SdlTypes.h"
 
 #include <cstdint>
@@ -76,6 +77,9 @@ private:
     int AddFallbackFor(char32_t cp);
 
     std::vector<FontFace> faces_;
+    // Opens `file`'s face `index` at `pixelSize` from its mapping (made at the first open).
+    TTF_Font* OpenFont(const std::string& file, int pixelSize, long index);
+    std::map<std::string, MappedFile> mapped_;  // outlives the fonts opened from it
     std::map<std::tuple<int, int, bool>, TTF_Font*> open_;
     std::unordered_map<char32_t, int> byCodePoint_[2];
     std::map<std::tuple<int, int, bool, std::string>, std::pair<int, int>> measured_;

@@ -1,8 +1,10 @@
+#include "engine/resources/MappedFile.h"
 #include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstring>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -69,6 +71,23 @@ TEST_F(ResourcesTest, RescanSeesNewFilesAndAMissingRootIsEmpty) {
     EXPECT_TRUE(res.Exists("csv/post"));
     engine::Resources none(root / "nothing-here");
     EXPECT_FALSE(none.LoadText("CSV/Account"));
+}
+
+TEST_F(ResourcesTest, AMappedFileReadsAsTheFileAndAFileThatCannotBeMappedSaysWhy) {
+    engine::MappedFile csv((root / "csv/account.csv").string());
+    ASSERT_TRUE(csv) << csv.error();
+    ASSERT_EQ(csv.size(), 7u);
+    EXPECT_EQ(std::memcmp(csv.data(), "Account", 7), 0);
+    engine::MappedFile moved = std::move(csv);
+    EXPECT_TRUE(moved);
+    EXPECT_FALSE(csv);
+
+    Write("empty.bin", "");
+    for (const char* rel : {"missing.ttf", "empty.bin"}) {
+        const engine::MappedFile none((root / rel).string());
+        EXPECT_FALSE(none) << rel;
+        EXPECT_FALSE(none.error().empty()) << rel;
+    }
 }
 
 }  // namespace
