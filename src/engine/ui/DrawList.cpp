@@ -1,7 +1,5 @@
 #include "engine/ui/DrawList.h"
 
-#include "engine/ui/ScaledCopies.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -313,10 +311,8 @@ std::vector<SDL_Rect> ChangedAreas(const DrawList& last, const DrawList& next, i
 }
 
 std::int64_t DrawAreas(SDL_Renderer* renderer, const DrawList& list, const std::vector<SDL_Rect>& areas, SDL_Color clear,
-                       bool clearFirst, ScaledCopies* scaled) {
+                       bool clearFirst) {
     std::int64_t pixels = 0;
-    int targetW = 0, targetH = 0;
-    if (scaled) SDL_GetRendererOutputSize(renderer, &targetW, &targetH);
     for (const SDL_Rect& area : areas) {
         if (Area(area) == 0) continue;
         pixels += Area(area);
@@ -343,21 +339,14 @@ std::int64_t DrawAreas(SDL_Renderer* renderer, const DrawList& list, const std::
                 SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRectF(renderer, &c.dst);
             } else {
-                SDL_Texture* texture = c.texture;
-                const SDL_Rect* src = c.hasSrc ? &c.src : nullptr;
-                if (SDL_Texture* done = scaled && c.scaled ? scaled->Get(renderer, c, clip, targetW, targetH) : nullptr) {
-                    texture = done;
-                    src = nullptr;
-                    SDL_RenderSetClipRect(renderer, &clip);  // making it may have drawn elsewhere
-                }
-                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(texture, c.a);
+                SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(c.texture, c.a);
                 // the texture keeps its own blend mode: the next frame's list reads it again
                 SDL_BlendMode own = c.blend;
-                SDL_GetTextureBlendMode(texture, &own);
-                SDL_SetTextureBlendMode(texture, c.blend);
-                SDL_RenderCopyF(renderer, texture, src, &c.dst);
-                if (own != c.blend) SDL_SetTextureBlendMode(texture, own);
+                SDL_GetTextureBlendMode(c.texture, &own);
+                SDL_SetTextureBlendMode(c.texture, c.blend);
+                SDL_RenderCopyF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+                if (own != c.blend) SDL_SetTextureBlendMode(c.texture, own);
             }
         }
     }

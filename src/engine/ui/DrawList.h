@@ -76,12 +76,9 @@ private:
 // source pixels), so an area grows to hold each scaled copy it touches.
 std::vector<SDL_Rect> ChangedAreas(const DrawList& last, const DrawList& next, int screenWidth, int screenHeight);
 
-class ScaledCopies;
-
 // Draws the commands of `list` that touch `areas`, clipped to them, over the clear colour (or
-// over what is there, without `clearFirst`); scaled copies come from `scaled` where it has them.
-// Returns the number of pixels of the areas.
+// over what is there, without `clearFirst`). Returns the number of pixels of the areas.
 std::int64_t DrawAreas(SDL_Renderer* renderer, const DrawList& list, const std::vector<SDL_Rect>& areas, SDL_Color clear,
-                       bool clearFirst = true, ScaledCopies* scaled = nullptr);
+                       bool clearFirst = true);
 
 }  // namespace engine::ui

@@ -10,7 +10,6 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RecycledList.h"
-#include "engine/ui/ScaledCopies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +22,6 @@ UiSystem::UiSystem(const Resources& resources, UiConfig config)
       textures_(resources, config.renderer),
       fonts_(resources, config.language),
       templates_(resources, this),
-      scaled_(std::make_unique<ScaledCopies>()),
       last_(std::make_unique<DrawList>()),
       next_(std::make_unique<DrawList>()) {}
 
@@ -133,9 +131,7 @@ void UiSystem::RenderStep(Scene& scene, bool retained) {
     ctx.list = next_.get();
     next_->Clear();
     SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(config_.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    next_->SetWholePixels(software);
-    ScaledCopies* scaled = software ? scaled_.get() : nullptr;
+    next_->SetWholePixels(SDL_GetRendererInfo(config_.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     for (Canvas* c : Canvases(scene)) RenderCanvas(*c, ctx);
     const int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
     next_->DropCovered(w, h);
@@ -146,14 +142,13 @@ void UiSystem::RenderStep(Scene& scene, bool retained) {
         areas = {SDL_Rect{0, 0, w, h}};
     }
     if (retained) {
-        stats_.pixels = DrawAreas(config_.renderer, *next_, areas, SDL_Color{clear_[0], clear_[1], clear_[2], 255}, true, scaled);
+        stats_.pixels = DrawAreas(config_.renderer, *next_, areas, SDL_Color{clear_[0], clear_[1], clear_[2], 255});
     } else {
         // over what the target holds: every command, unclipped by areas
         stats_.pixels = std::int64_t(w) * h;
         FillOutsideArea();
-        DrawAreas(config_.renderer, *next_, areas, SDL_Color{0, 0, 0, 0}, /*clearFirst=*/false, scaled);
+        DrawAreas(config_.renderer, *next_, areas, SDL_Color{0, 0, 0, 0}, /*clearFirst=*/false);
     }
-    scaled_->EndFrame();
     stats_.commands = next_->commands().size();
     std::swap(last_, next_);
     haveLast_ = retained;

@@ -31,7 +31,6 @@ namespace engine::ui {
 
 class Canvas;
 class DrawList;
-class ScaledCopies;
 class RecycledList;
 
 struct UiConfig {
@@ -119,7 +118,6 @@ private:
     void PlaceArea();
     void FillOutsideArea();
     std::array<std::uint8_t, 3> clear_{0, 0, 0};
-    std::unique_ptr<ScaledCopies> scaled_;  // pictures scaled to the size they are drawn at (software renderer)
     std::unique_ptr<DrawList> last_, next_;  // the commands of the frame drawn last, and of this one
     bool haveLast_ = false;
     RenderStats stats_;
