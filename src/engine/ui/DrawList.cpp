@@ -310,43 +310,109 @@ std::vector<SDL_Rect> ChangedAreas(const DrawList& last, const DrawList& next, i
     return areas;
 }
 
+namespace {
+
+// The parts of `r` outside `cut` (none, `r` itself, or up to four bands).
+void Subtract(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
+    const SDL_Rect c = Intersect(r, cut);
+    if (Area(c) == 0) {
+        out.push_back(r);
+        return;
+    }
+    if (c.y > r.y) out.push_back({r.x, r.y, r.w, c.y - r.y});
+    if (c.y + c.h < r.y + r.h) out.push_back({r.x, c.y + c.h, r.w, r.y + r.h - c.y - c.h});
+    if (c.x > r.x) out.push_back({r.x, c.y, c.x - r.x, c.h});
+    if (c.x + c.w < r.x + r.w) out.push_back({c.x + c.w, c.y, r.x + r.w - c.x - c.w, c.h});
+}
+
+void Run(SDL_Renderer* renderer, const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::Fill) {
+        SDL_SetRenderDrawBlendMode(renderer, c.blend);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &c.dst);
+        return;
+    }
+    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(c.texture, c.a);
+    // the texture keeps its own blend mode: the next frame's list reads it again
+    SDL_BlendMode own = c.blend;
+    SDL_GetTextureBlendMode(c.texture, &own);
+    SDL_SetTextureBlendMode(c.texture, c.blend);
+    SDL_RenderCopyF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+    if (own != c.blend) SDL_SetTextureBlendMode(c.texture, own);
+}
+
+// A later opaque command's solid pixels within an area: what was drawn there before it is lost.
+struct Cover {
+    std::size_t index;
+    SDL_Rect solid;
+};
+constexpr std::int64_t kMinCoverArea = 48 * 48;  // smaller covers save less than they cost
+constexpr std::size_t kMaxParts = 8;
+
+}  // namespace
+
 std::int64_t DrawAreas(SDL_Renderer* renderer, const DrawList& list, const std::vector<SDL_Rect>& areas, SDL_Color clear,
                        bool clearFirst) {
     std::int64_t pixels = 0;
+    const auto& commands = list.commands();
+    std::vector<Cover> covers;
+    std::vector<SDL_Rect> parts, next;
     for (const SDL_Rect& area : areas) {
         if (Area(area) == 0) continue;
         pixels += Area(area);
         SDL_RenderSetClipRect(renderer, &area);
         // no clearing under a first command that covers the area with opaque pixels anyway
-        const auto first = std::find_if(list.commands().begin(), list.commands().end(), [&](const DrawCommand& c) { return Touches(area, c.area); });
-        const bool covered = first != list.commands().end() && first->opaque &&
+        const auto first = std::find_if(commands.begin(), commands.end(), [&](const DrawCommand& c) { return Touches(area, c.area); });
+        const bool covered = first != commands.end() && first->opaque &&
                              Holds(first->hasClip ? Intersect(Inner(first->dst), first->clip) : Inner(first->dst), area);
         if (clearFirst && !covered) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
             SDL_RenderFillRect(renderer, &area);
         }
+        // At whole pixels a fill or a copy drawn pixel for pixel is cut exactly by its clip, so
+        // it is drawn only in the parts that no later opaque command paints over (a background
+        // under cards and a header). A scaled copy is never cut: cut, it may pick other pixels.
+        covers.clear();
+        if (list.wholePixels()) {
+            for (std::size_t i = 0; i < commands.size(); ++i) {
+                const DrawCommand& c = commands[i];
+                if (!c.opaque || !Touches(area, c.area)) continue;
+                SDL_Rect solid = Intersect(Inner(c.dst), area);
+                if (c.hasClip) solid = Intersect(solid, c.clip);
+                if (Area(solid) >= kMinCoverArea) covers.push_back({i, solid});
+            }
+        }
         SDL_Rect clip = area;
-        for (const DrawCommand& c : list.commands()) {
+        auto setClip = [&](const SDL_Rect& want) {
+            if (SDL_RectEquals(&want, &clip)) return;
+            clip = want;
+            SDL_RenderSetClipRect(renderer, &clip);
+        };
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& c = commands[i];
             if (!Touches(area, c.area)) continue;
             const SDL_Rect want = c.hasClip ? Intersect(area, c.clip) : area;
-            if (!SDL_RectEquals(&want, &clip)) {
-                clip = want;
-                SDL_RenderSetClipRect(renderer, &clip);
+            parts.assign(1, Intersect(want, c.area));
+            bool cut = false;
+            for (const Cover& k : covers) {
+                if (c.scaled || parts.empty()) break;
+                if (k.index <= i) continue;
+                next.clear();
+                for (const SDL_Rect& p : parts) Subtract(p, k.solid, next);
+                if (next.size() > kMaxParts) break;
+                cut = cut || next.size() != parts.size() || !SDL_RectEquals(&next.front(), &parts.front());
+                parts.swap(next);
             }
-            if (c.kind == DrawCommand::Kind::Fill) {
-                SDL_SetRenderDrawBlendMode(renderer, c.blend);
-                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRectF(renderer, &c.dst);
-            } else {
-                SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(c.texture, c.a);
-                // the texture keeps its own blend mode: the next frame's list reads it again
-                SDL_BlendMode own = c.blend;
-                SDL_GetTextureBlendMode(c.texture, &own);
-                SDL_SetTextureBlendMode(c.texture, c.blend);
-                SDL_RenderCopyF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
-                if (own != c.blend) SDL_SetTextureBlendMode(c.texture, own);
+            if (!cut) {
+                setClip(want);
+                Run(renderer, c);
+                continue;
+            }
+            for (const SDL_Rect& p : parts) {
+                setClip(p);
+                Run(renderer, c);
             }
         }
     }

@@ -60,6 +60,7 @@ public:
     // The software renderer draws at whole pixels, truncating positions and sizes: commands are
     // kept as it will draw them, so that a move by a fraction of a pixel is no change.
     void SetWholePixels(bool whole) { wholePixels_ = whole; }
+    bool wholePixels() const { return wholePixels_; }
     void Clear() { commands_.clear(); }
     // Drops every command that a later opaque command covers entirely.
     void DropCovered(int screenWidth, int screenHeight);
@@ -77,7 +78,8 @@ private:
 std::vector<SDL_Rect> ChangedAreas(const DrawList& last, const DrawList& next, int screenWidth, int screenHeight);
 
 // Draws the commands of `list` that touch `areas`, clipped to them, over the clear colour (or
-// over what is there, without `clearFirst`). Returns the number of pixels of the areas.
+// over what is there, without `clearFirst`); on a list at whole pixels, a command is drawn only
+// where no later opaque command paints over it. Returns the number of pixels of the areas.
 std::int64_t DrawAreas(SDL_Renderer* renderer, const DrawList& list, const std::vector<SDL_Rect>& areas, SDL_Color clear,
                        bool clearFirst = true);
 

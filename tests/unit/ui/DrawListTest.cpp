@@ -143,4 +143,46 @@ TEST(DrawList, AFrameDrawnWhereItChangedIsTheFrameDrawnInFull) {
     for (SDL_Texture* t : {a, aCard, b, bCard}) SDL_DestroyTexture(t);
 }
 
+TEST(DrawList, WhatALaterOpaqueCommandPaintsOverIsLeftOutWithTheSamePixels) {
+    // under an opaque panel: the background, a bubble blended over it, a picture scaled (never
+    // cut) and a bubble the panel hides wholly; drawn from the list, then straight
+    ui_test::Surface listed(kW, kH), direct(kW, kH);
+    auto frame = [](SDL_Renderer* r, SDL_Texture* bubble, DrawList* list) {
+        auto fill = [&](SDL_BlendMode mode, SDL_Color c, const SDL_FRect& at) {
+            SDL_SetRenderDrawBlendMode(r, mode);
+            SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+            if (list) {
+                list->AddFill(r, at, nullptr);
+            } else {
+                SDL_RenderFillRectF(r, &at);
+            }
+        };
+        auto copy = [&](const SDL_FRect& at) {
+            if (list) {
+                list->AddCopy(r, bubble, nullptr, at, nullptr);
+            } else {
+                SDL_RenderCopyF(r, bubble, nullptr, &at);
+            }
+        };
+        fill(SDL_BLENDMODE_NONE, {200, 200, 205, 255}, {0, 0, kW, kH});
+        copy({10, 30, 60, 40});
+        copy({40, 60, 90, 70});
+        copy({80, 50, 60, 40});
+        fill(SDL_BLENDMODE_BLEND, {10, 20, 30, 255}, {50, 40, 120, 80});
+        fill(SDL_BLENDMODE_BLEND, {250, 20, 30, 90}, {0, 100, kW, 30});
+    };
+    SDL_Texture* bubble = Bubble(listed.renderer);
+    SDL_Texture* same = Bubble(direct.renderer);
+    DrawList list;
+    list.SetWholePixels(true);
+    frame(listed.renderer, bubble, &list);
+    DrawAreas(listed.renderer, list, {SDL_Rect{0, 0, kW, kH}}, SDL_Color{0, 0, 0, 255});
+    SDL_SetRenderDrawColor(direct.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(direct.renderer);
+    frame(direct.renderer, same, nullptr);
+    ExpectSamePixels(listed, direct);
+    SDL_DestroyTexture(bubble);
+    SDL_DestroyTexture(same);
+}
+
 }  // namespace

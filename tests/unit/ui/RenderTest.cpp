@@ -58,6 +58,32 @@ TEST_F(RenderTest, GroupsFadeAndMasksClip) {
     EXPECT_NEAR(G(s->Pixel(350, PixelY(700))), 128, 2);
 }
 
+// A graphic that counts the times it is asked to draw.
+class Counted : public Graphic {
+public:
+    int draws = 0;
+    void Draw(DrawContext&, const RectInfo&) override { ++draws; }
+};
+
+TEST_F(RenderTest, BelowAMaskWhatLiesOutsideTheClipIsPassedOverWithItsSubtree) {
+    auto& view = ui.Box("View", 0, 400, 1080, 400);
+    view.AddComponent<RectMask>();
+    auto& shown = ui.Box(view, "Shown", 0, 100, 1080, 200);
+    auto& above = ui.Box(view, "Above", 0, 500, 1080, 200);  // in the margin above the view
+    auto& pivot = ui.Box(view, "Pivot", 0, 900, 0, 0);      // empty, with a child placed into the view
+    auto& placed = ui.Box(pivot, "Placed", 0, -800, 100, 100);
+    auto& a = shown.AddComponent<Counted>();
+    auto& b = ui.Box(above, "Text", 0, 0, 500, 100).AddComponent<Counted>();
+    auto& c = placed.AddComponent<Counted>();
+    auto& outside = ui.Box("Unmasked", 0, 2500, 100, 100);  // off the canvas, no mask above: its child is drawn
+    auto& d = ui.Box(outside, "Child", 0, -2400, 100, 100).AddComponent<Counted>();
+    ui.Render();
+    EXPECT_EQ(a.draws, 1);
+    EXPECT_EQ(b.draws, 0) << "the row above the view and its text are not visited";
+    EXPECT_EQ(c.draws, 1) << "an empty rectangle is no bound for its children";
+    EXPECT_EQ(d.draws, 1);
+}
+
 TEST_F(RenderTest, LabelsDrawTextAndColourEmoji) {
     auto& o = ui.Box("Label", 0, 1000, 1080, 200);
     auto& label = o.AddComponent<Label>();
