@@ -299,11 +299,11 @@ void StoryAfterJson(Wire& w, const StorySaveData& s) {
     using M = pb::StorySaveData;
     using T = pb::InteractionTrigger;
     static_assert(M::kInteractionTriggerDictFieldNumber > M::kStoryJsonFieldNumber, "the triggers follow the state text");
-    for (const auto& [key, path] : *s.InteractionTriggerDict) {
+    for (const auto& trigger : *s.InteractionTriggerDict) {
         w.Message(M::kInteractionTriggerDictFieldNumber, [&] {
-            w.EnumIfSet(T::kKindFieldNumber, key.first);
-            w.Int32IfSet(T::kIDFieldNumber, key.second);
-            w.String(T::kPathFieldNumber, path);
+            w.EnumIfSet(T::kKindFieldNumber, trigger.first.first);
+            w.Int32IfSet(T::kIDFieldNumber, trigger.first.second);
+            w.String(T::kPathFieldNumber, trigger.second);
         });
     }
 }
