@@ -15,6 +15,15 @@
 
 namespace engine::ui {
 
+namespace {
+
+// A picture whose file is there but whose pixels the decoder cannot read.
+void ReportUnreadable(const std::string& path, const std::string& file) {
+    Log::Warning("Cannot read the picture " + path + " (" + file + "): " + IMG_GetError());
+}
+
+}  // namespace
+
 TextureCache::TextureCache(const Resources& resources, SDL_Renderer* renderer) : resources_(resources), renderer_(renderer) {}
 
 TextureCache::~TextureCache() { Clear(); }
@@ -76,7 +85,7 @@ const TextureCache::Source& TextureCache::Resolve(const std::string& path) {
             if (!source.vector && renderer_) entries_.emplace(std::make_tuple(key, 0, 0), MakeEntry(path, s, false));
             SDL_FreeSurface(s);
         } else {
-            Log::Warning("Cannot read the picture " + path + " (" + source.file + "): " + IMG_GetError());
+            ReportUnreadable(path, source.file);
             source.file.clear();
         }
     } else {
@@ -132,7 +141,7 @@ const TextureEntry& TextureCache::Get(const std::string& path, int width, int he
         if (renderer_) {
             SDL_Surface* s = LoadSurface(source, width, height);
             if (!s && !source.vector) {
-                Log::Warning("Cannot read the picture " + path + " (" + source.file + "): " + IMG_GetError());
+                ReportUnreadable(path, source.file);
                 e.ok = false;
                 return entries_.emplace(std::move(key), e).first->second;
             }
