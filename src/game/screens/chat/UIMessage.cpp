@@ -74,10 +74,6 @@ void UIMessage::Bind(const ScreenParts& parts) {
     engine::ui::RecycledList::Delegate rows;
     rows.make = [this](int kind, engine::Object& parent) { return MakeBubbleObject(kind, parent); };
     rows.bind = [this](engine::Object& bubble, std::size_t index) { DrawRow(bubble, index); };
-    rows.shown = [this](std::size_t index) {
-        // a line came into view
-        if (onLineShown && index < MessageObjectList.size()) onLineShown(MessageObjectList[index].history);
-    };
     list_->Setup(system_, *MessageScrollview, {otherBubbleTemplate, playerBubbleTemplate}, std::move(rows));
 }
 

@@ -9,7 +9,6 @@
 #include "game/screens/common/SlidePanel.h"
 #include "game/story/MessageNode.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,8 +102,6 @@ public:
     UIMessageComponent* bubbleAt(std::size_t index) const;
     // The height row `index` takes in the list.
     float bubbleHeight(std::size_t index) const;
-    // Called with the history index of a line each time its bubble comes into view.
-    std::function<void(std::int32_t history)> onLineShown;
     const std::vector<engine::Object*>& options() const { return OptionObjectList; }
     // The panel of answers is up.
     bool optionsOpen() const { return IsOptionOpened; }
